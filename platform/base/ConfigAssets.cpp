@@ -1,0 +1,55 @@
+#include "platform/base/ConfigAssets.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/base/AssetRoots.h"
+#include "platform/base/Log.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, std::shared_ptr<const nlohmann::ordered_json>, std::less<>>& JsonCache() {
+    static std::map<std::string, std::shared_ptr<const nlohmann::ordered_json>, std::less<>> cache;
+    return cache;
+}
+
+}  // namespace
+
+std::shared_ptr<const nlohmann::ordered_json> ConfigAssets::LoadJson(std::string_view resourcePath) {
+    auto& cache = JsonCache();
+    if (auto found = cache.find(resourcePath); found != cache.end()) {
+        return found->second;
+    }
+    std::shared_ptr<const nlohmann::ordered_json> result;
+    if (auto file = AssetRoots::Find(std::string(resourcePath) + ".json")) {
+        std::ifstream in(*file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+        if (parsed.is_discarded()) {
+            Log::Errorf("ConfigAssets: '{}' is not valid JSON ({})", resourcePath, file->string());
+        } else {
+            result = std::make_shared<const nlohmann::ordered_json>(std::move(parsed));
+        }
+    }
+    // Missing assets are cached too: every look-up of a missing asset answers the same way.
+    cache.emplace(std::string(resourcePath), result);
+    return result;
+}
+
+void ConfigAssets::ClearCache() {
+    JsonCache().clear();
+    TypedCache().clear();
+}
+
+std::map<ConfigAssets::CacheKey, std::shared_ptr<const void>>& ConfigAssets::TypedCache() {
+    static std::map<CacheKey, std::shared_ptr<const void>> cache;
+    return cache;
+}
+
+void ConfigAssets::LogConversionFailure(std::string_view resourcePath, const std::exception& error) {
+    Log::Errorf("ConfigAssets: '{}' does not fit its type: {}", resourcePath, error.what());
+}
+
+}  // namespace engine

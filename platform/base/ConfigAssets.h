@@ -1,0 +1,84 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace engine {
+
+// Configuration assets: read-only JSON files "<resource path>.json" under the asset roots, read
+// into typed structs through nlohmann's from_json and cached for the run.
+class ConfigAssets {
+public:
+    // The parsed JSON at a resource path, or nullptr when there is no such asset. A file that is
+    // not valid JSON logs an error and reads as missing.
+    static std::shared_ptr<const nlohmann::ordered_json> LoadJson(std::string_view resourcePath);
+
+    // The asset as T, or nullptr when missing. A JSON that does not fit T logs an error naming the
+    // path and the member, and reads as missing. Cached per (T, path).
+    template <typename T>
+    static std::shared_ptr<const T> Load(std::string_view resourcePath);
+
+    // As Load, but a missing or malformed asset throws std::runtime_error with the reason.
+    template <typename T>
+    static std::shared_ptr<const T> Require(std::string_view resourcePath);
+
+    // Forgets every cached asset (tests that swap asset roots).
+    static void ClearCache();
+
+private:
+    using CacheKey = std::pair<std::type_index, std::string>;
+    static std::map<CacheKey, std::shared_ptr<const void>>& TypedCache();
+    static void LogConversionFailure(std::string_view resourcePath, const std::exception& error);
+    template <typename T>
+    static std::shared_ptr<const T> Convert(std::string_view resourcePath, std::string* whyNot);
+};
+
+template <typename T>
+std::shared_ptr<const T> ConfigAssets::Convert(std::string_view resourcePath, std::string* whyNot) {
+    CacheKey key{std::type_index(typeid(T)), std::string(resourcePath)};
+    auto& cache = TypedCache();
+    if (auto found = cache.find(key); found != cache.end()) {
+        return std::static_pointer_cast<const T>(found->second);
+    }
+    auto json = LoadJson(resourcePath);
+    if (!json) {
+        if (whyNot) {
+            *whyNot = "no configuration asset at '" + std::string(resourcePath) + "'";
+        }
+        return nullptr;
+    }
+    try {
+        auto value = std::make_shared<T>(json->template get<T>());
+        cache.emplace(std::move(key), value);
+        return value;
+    } catch (const std::exception& error) {
+        LogConversionFailure(resourcePath, error);
+        if (whyNot) {
+            *whyNot = "configuration asset '" + std::string(resourcePath) + "': " + error.what();
+        }
+        return nullptr;
+    }
+}
+
+template <typename T>
+std::shared_ptr<const T> ConfigAssets::Load(std::string_view resourcePath) {
+    return Convert<T>(resourcePath, nullptr);
+}
+
+template <typename T>
+std::shared_ptr<const T> ConfigAssets::Require(std::string_view resourcePath) {
+    std::string whyNot;
+    auto value = Convert<T>(resourcePath, &whyNot);
+    if (!value) {
+        throw std::runtime_error(whyNot);
+    }
+    return value;
+}
+
+}  // namespace engine

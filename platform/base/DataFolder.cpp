@@ -1,0 +1,44 @@
+#include "platform/base/DataFolder.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+
+#include "platform/base/Log.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::filesystem::path>& Chosen() {
+    static std::optional<std::filesystem::path> folder;
+    return folder;
+}
+
+}  // namespace
+
+void DataFolder::Set(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        Log::Errorf("DataFolder: cannot create {}: {}", folder.string(), error.message());
+    }
+    Chosen() = folder;
+}
+
+const std::filesystem::path& DataFolder::Path() {
+    if (!Chosen()) {
+        Set(UserDataFolder());
+    }
+    return *Chosen();
+}
+
+std::filesystem::path DataFolder::UserDataFolder() {
+    std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("Velmor", "WaterSort"), SDL_free);
+    if (path) {
+        return std::filesystem::path(path.get());
+    }
+    return std::filesystem::temp_directory_path() / "watersort";
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "platform/base/ConfigAssets.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/base/AssetRoots.h"
+
+namespace {
+
+struct Sample {
+    int count = 0;
+    std::string name;
+};
+void from_json(const nlohmann::ordered_json& json, Sample& sample) {
+    json.at("count").get_to(sample.count);
+    json.at("name").get_to(sample.name);
+}
+
+class ConfigAssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::path(testing::TempDir()) / "config_assets_test";
+        std::filesystem::create_directories(root_ / "Sub");
+        std::ofstream(root_ / "Sub" / "Good.json") << R"({"count": 3, "name": "x"})";
+        std::ofstream(root_ / "Broken.json") << "{ not json";
+        std::ofstream(root_ / "WrongType.json") << R"({"count": "three", "name": "x"})";
+        saved_ = engine::AssetRoots::Get();
+        engine::AssetRoots::Set({root_});
+        engine::ConfigAssets::ClearCache();
+    }
+    void TearDown() override {
+        engine::AssetRoots::Set(saved_);
+        engine::ConfigAssets::ClearCache();
+    }
+    std::filesystem::path root_;
+    std::vector<std::filesystem::path> saved_;
+};
+
+TEST_F(ConfigAssetsTest, LoadsTypedAssetByResourcePathAndCachesIt) {
+    auto first = engine::ConfigAssets::Load<Sample>("Sub/Good");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->count, 3);
+    EXPECT_EQ(first, engine::ConfigAssets::Load<Sample>("Sub/Good"));
+}
+
+TEST_F(ConfigAssetsTest, MissingBrokenAndMistypedAssetsReadAsMissing) {
+    EXPECT_FALSE(engine::ConfigAssets::Load<Sample>("Nope"));
+    EXPECT_FALSE(engine::ConfigAssets::Load<Sample>("Broken"));
+    EXPECT_FALSE(engine::ConfigAssets::Load<Sample>("WrongType"));
+    EXPECT_THROW(engine::ConfigAssets::Require<Sample>("WrongType"), std::runtime_error);
+}
+
+}  // namespace
