@@ -1,0 +1,225 @@
+#include "platform/audio/MixerAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#include "platform/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFirstChannels = 32;
+constexpr int kMostChannels = 256;
+constexpr int kMixerVolume = MIX_MAX_VOLUME;
+
+struct ChunkDeleter {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+
+// A copy of a clip's samples played faster or slower. The chunk points into `samples`.
+struct PitchedCopy {
+    std::vector<Uint8> samples;
+    ChunkPtr chunk;
+};
+
+class MixerClipData final : public AudioClip::DeviceData {
+public:
+    explicit MixerClipData(ChunkPtr chunk) : chunk_(std::move(chunk)) {}
+    Mix_Chunk* Chunk() const { return chunk_.get(); }
+    // Pitch in thousandths, so nearby pitches share one copy.
+    Mix_Chunk* PitchedChunk(float pitch, unsigned short format, int channels) const;
+
+private:
+    ChunkPtr chunk_;
+    mutable std::map<int, PitchedCopy> pitched_;
+};
+
+template <typename Sample>
+std::vector<Uint8> Resample(const Uint8* source, std::size_t bytes, int channels, double pitch) {
+    const std::size_t frames = bytes / (sizeof(Sample) * channels);
+    const std::size_t outFrames = static_cast<std::size_t>(static_cast<double>(frames) / pitch);
+    std::vector<Uint8> out(outFrames * channels * sizeof(Sample));
+    auto read = [&](std::size_t frame, int channel) {
+        Sample value;
+        std::memcpy(&value, source + (frame * channels + channel) * sizeof(Sample), sizeof(Sample));
+        return static_cast<double>(value);
+    };
+    for (std::size_t frame = 0; frame < outFrames; ++frame) {
+        const double at = static_cast<double>(frame) * pitch;
+        const std::size_t first = std::min(static_cast<std::size_t>(at), frames - 1);
+        const std::size_t second = std::min(first + 1, frames - 1);
+        const double mix = at - static_cast<double>(first);
+        for (int channel = 0; channel < channels; ++channel) {
+            const auto value =
+                static_cast<Sample>(read(first, channel) * (1.0 - mix) + read(second, channel) * mix);
+            std::memcpy(out.data() + (frame * channels + channel) * sizeof(Sample), &value, sizeof(Sample));
+        }
+    }
+    return out;
+}
+
+Mix_Chunk* MixerClipData::PitchedChunk(float pitch, unsigned short format, int channels) const {
+    const int key = static_cast<int>(std::lround(pitch * 1000.0f));
+    if (key == 1000 || chunk_->alen == 0) {
+        return chunk_.get();
+    }
+    if (auto found = pitched_.find(key); found != pitched_.end()) {
+        return found->second.chunk.get();
+    }
+    PitchedCopy copy;
+    const double exactPitch = key / 1000.0;
+    if (format == AUDIO_S16SYS) {
+        copy.samples = Resample<Sint16>(chunk_->abuf, chunk_->alen, channels, exactPitch);
+    } else if (format == AUDIO_F32SYS) {
+        copy.samples = Resample<float>(chunk_->abuf, chunk_->alen, channels, exactPitch);
+    } else {
+        Log::Warning("[Audio] pitch is only applied to 16-bit or float output; playing unpitched");
+        return chunk_.get();
+    }
+    copy.chunk.reset(Mix_QuickLoad_RAW(copy.samples.data(), static_cast<Uint32>(copy.samples.size())));
+    if (!copy.chunk) {
+        return chunk_.get();
+    }
+    return pitched_.emplace(key, std::move(copy)).first->second.chunk.get();
+}
+
+int ToMixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kMixerVolume));
+}
+
+}  // namespace
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* whyNot) {
+    auto fail = [whyNot](const char* step) {
+        if (whyNot) {
+            *whyNot = std::string(step) + ": " + SDL_GetError();
+        }
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return fail("SDL audio");
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return fail("Mix_OpenAudio");
+    }
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+        Log::Warningf("[Audio] SDL_mixer has no Ogg support ({}); only WAV clips will load", Mix_GetError());
+    }
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_AllocateChannels(kFirstChannels);
+    return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(frequency, format, channels));
+}
+
+MixerAudioDevice::MixerAudioDevice(int frequency, unsigned short format, int channels)
+    : frequency_(frequency), format_(format), outputChannels_(channels), channelVoices_(kFirstChannels, 0) {}
+
+MixerAudioDevice::~MixerAudioDevice() {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<const AudioClip> MixerAudioDevice::LoadClip(const std::filesystem::path& file) {
+    ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
+    if (!chunk) {
+        Log::Errorf("[Audio] cannot load '{}': {}", file.string(), Mix_GetError());
+        return nullptr;
+    }
+    const int bytesPerFrame = SDL_AUDIO_BITSIZE(format_) / 8 * outputChannels_;
+    const double duration = bytesPerFrame > 0 && frequency_ > 0
+                                ? static_cast<double>(chunk->alen) / bytesPerFrame / frequency_
+                                : 0.0;
+    return std::make_shared<const AudioClip>(file.string(), duration,
+                                             std::make_unique<MixerClipData>(std::move(chunk)));
+}
+
+VoiceId MixerAudioDevice::Start(const AudioClip& clip, const VoiceSettings& settings) {
+    const int channel = PlayOnFreeChannel(clip, settings);
+    if (channel < 0) {
+        return 0;
+    }
+    channelVoices_[static_cast<std::size_t>(channel)] = ++lastId_;
+    return lastId_;
+}
+
+int MixerAudioDevice::FreeChannel() {
+    for (std::size_t channel = 0; channel < channelVoices_.size(); ++channel) {
+        if (Mix_Playing(static_cast<int>(channel)) == 0) {
+            return static_cast<int>(channel);
+        }
+    }
+    if (channelVoices_.size() >= static_cast<std::size_t>(kMostChannels)) {
+        return -1;
+    }
+    const std::size_t first = channelVoices_.size();
+    channelVoices_.resize(first + 16, 0);
+    Mix_AllocateChannels(static_cast<int>(channelVoices_.size()));
+    return static_cast<int>(first);
+}
+
+int MixerAudioDevice::PlayOnFreeChannel(const AudioClip& clip, const VoiceSettings& settings) {
+    const auto* data = dynamic_cast<const MixerClipData*>(clip.Data());
+    if (!data) {
+        Log::Errorf("[Audio] clip '{}' was not loaded for the sound card", clip.Path());
+        return -1;
+    }
+    const int channel = FreeChannel();
+    if (channel < 0) {
+        Log::Warningf("[Audio] every one of {} channels is busy; '{}' not played", channelVoices_.size(),
+                      clip.Name());
+        return -1;
+    }
+    // The volume goes on before the sound starts, so no first buffer plays at the last voice's.
+    Mix_Volume(channel, ToMixerVolume(settings.volume));
+    Mix_Chunk* chunk = data->PitchedChunk(settings.pitch, format_, outputChannels_);
+    if (Mix_PlayChannel(channel, chunk, settings.loop ? -1 : 0) < 0) {
+        Log::Warningf("[Audio] cannot play '{}': {}", clip.Name(), Mix_GetError());
+        return -1;
+    }
+    return channel;
+}
+
+int MixerAudioDevice::ChannelOf(VoiceId voice) const {
+    if (voice == 0) {
+        return -1;
+    }
+    auto found = std::find(channelVoices_.begin(), channelVoices_.end(), voice);
+    return found == channelVoices_.end() ? -1 : static_cast<int>(found - channelVoices_.begin());
+}
+
+void MixerAudioDevice::Stop(VoiceId voice) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) {
+        Mix_HaltChannel(channel);
+        channelVoices_[static_cast<std::size_t>(channel)] = 0;
+    }
+}
+
+bool MixerAudioDevice::IsPlaying(VoiceId voice) const {
+    const int channel = ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void MixerAudioDevice::SetVolume(VoiceId voice, float volume) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) {
+        Mix_Volume(channel, ToMixerVolume(volume));
+    }
+}
+
+void MixerAudioDevice::SetListenerVolume(float volume) {
+    Mix_MasterVolume(ToMixerVolume(volume));
+}
+
+}  // namespace engine
