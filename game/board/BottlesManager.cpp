@@ -1,0 +1,225 @@
+#include "game/board/BottlesManager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "game/board/BoardHooks.h"
+#include "game/board/BottleController.h"
+#include "game/board/PourRules.h"
+#include "platform/base/Log.h"
+
+namespace game {
+namespace {
+
+bool IsTravelling(BottleState state) {
+    return state == BottleState::MoveTo || state == BottleState::PourOut || state == BottleState::MoveBack;
+}
+
+bool IgnoresTaps(const BottleController& bottle) {
+    return bottle.isVibration() || PourRules::IsCompleted(bottle) || IsTravelling(bottle.State());
+}
+
+}  // namespace
+
+void BottlesManager::CheckHitBottle(BottleController& targetBottle) {
+    BoardHooks& hooks = BoardHooks::Current();
+    if (!hooks.BottleIsTouched()) {
+        hooks.SetBottleIsTouched(true);
+        hooks.OnLevelStart();
+    }
+    if (IsDone() || IgnoresTaps(targetBottle)) {
+        return;
+    }
+    hooks.WeakVibrate();
+    if (&targetBottle == sourceBottle_) {
+        Deselect();
+        return;
+    }
+    if (sourceBottle_) {
+        if (CanMove(*sourceBottle_, targetBottle)) {
+            PourSelectedInto(targetBottle);
+        } else {
+            engine::Log::Info("vibration!");
+            targetBottle.vibration();
+        }
+        Deselect();
+        hooks.BottleGuideDisplay();
+    } else if (targetBottle.State() == BottleState::Idle) {
+        sourceBottle_ = &targetBottle;
+        hooks.OnSelect(targetBottle);
+    }
+    if (hooks.CurLevelIndex() == 0) {
+        hooks.OnFirstGuideUpdate(firstClick_);
+        ++firstClick_;
+    }
+}
+
+void BottlesManager::PourSelectedInto(BottleController& targetBottle) {
+    BottleController& source = *sourceBottle_;
+    const WaterLayer top = source.TopLayer();
+    const float amount = PourRules::PourAmount(top.Amount, targetBottle.DestTotalAmount());
+    moveOpStack_.push_back(BottleMoveData{&source, &targetBottle, top.ColorIndex, amount});
+    ChallengeStepsLimit();
+    source.PourTo(targetBottle, top.ColorIndex, amount, false);
+}
+
+void BottlesManager::Deselect() {
+    if (sourceBottle_) {
+        BoardHooks::Current().OnDeselect(*sourceBottle_);
+    }
+    sourceBottle_ = nullptr;
+}
+
+bool BottlesManager::CanMove(BottleController& source, BottleController& target) {
+    BoardHooks& hooks = BoardHooks::Current();
+    switch (PourRules::Evaluate(source, target)) {
+        case PourRules::Verdict::NoPour:
+            return false;
+        case PourRules::Verdict::TargetFull:
+            hooks.SetIsBottleFull(true);
+            engine::Log::Info("IsBottleFull");
+            return false;
+        case PourRules::Verdict::ColorWrong:
+            hooks.SetIsBottleFull(false);
+            hooks.SetIsColorWrong(true);
+            engine::Log::Info("IsColorWrong");
+            return false;
+        case PourRules::Verdict::Allowed:
+            break;
+    }
+    hooks.SetIsBottleFull(false);
+    hooks.SetIsColorWrong(false);
+    return true;
+}
+
+bool BottlesManager::IsDone() {
+    return std::all_of(bottleControllers_.begin(), bottleControllers_.end(),
+                       [](const BottleController* bottle) { return bottle->IsDone(); });
+}
+
+void BottlesManager::Undo() {
+    if (moveOpStack_.empty()) {
+        return;
+    }
+    const BottleMoveData move = moveOpStack_.back();
+    moveOpStack_.pop_back();
+    if (move.Target->IsDone()) {
+        BoardHooks::Current().UncapBottle(*move.Target);
+    }
+    move.Target->PourTo(*move.Source, move.ColorIndex, move.Amount, true);
+}
+
+void BottlesManager::NoSteps() {
+    if (!ContainsDuplicate(bottleControllers_)) {
+        BoardHooks::Current().OnNoSteps();
+    }
+}
+
+bool BottlesManager::ContainsDuplicate(const std::vector<BottleController*>& bCs) {
+    // Only the first bottle seen with each top colour is remembered, with whether it was full.
+    std::map<int, bool> firstOfColorIsFull;
+    for (const BottleController* bottle : bCs) {
+        if (bottle->IsEmpty()) {
+            return true;
+        }
+        const int color = bottle->TopLayer().ColorIndex;
+        if (auto seen = firstOfColorIsFull.find(color); seen != firstOfColorIsFull.end()) {
+            if (!bottle->IsFull() || !seen->second) {
+                return true;
+            }
+        } else {
+            firstOfColorIsFull.emplace(color, bottle->IsFull());
+        }
+    }
+    return false;
+}
+
+void BottlesManager::ChallengeStepsLimit() {
+    BoardHooks& hooks = BoardHooks::Current();
+    if (!hooks.EnterChallengeLevel() && !hooks.EnterNormalChallengeLevel()) {
+        return;
+    }
+    hooks.UpdateChallengeSteps();
+    const LevelData* level = hooks.CurrentLevelData();
+    if (level && level->restrictType == RestrictType::Steps &&
+        static_cast<int>(moveOpStack_.size()) >= level->steps) {
+        hooks.OpenChallengeLevelFailed();
+    }
+}
+
+void BottlesManager::InitBottles() {
+    finished_ = false;
+    sourceBottle_ = nullptr;
+    moveOpStack_.clear();
+    BoardHooks::Current().StartLevelChangeSlide();
+}
+
+void BottlesManager::ResetBottles() {
+    InitBottles();
+    if (extraEmptyBottleGetted_) {
+        AddEmptyBottle();
+    }
+}
+
+void BottlesManager::AddEmptyBottle() {
+    extraEmptyBottleGetted_ = true;
+    BottleController& bottle = SpawnBottle();
+    bottle.ResetLayers(static_cast<int>(bottleControllers_.size()) - 1);
+    BoardHooks::Current().LayoutBottles();
+}
+
+BottleController& BottlesManager::SpawnBottle() {
+    BottleController& bottle = BoardHooks::Current().TakeBottleFromPool();
+    bottleControllers_.push_back(&bottle);
+    return bottle;
+}
+
+void BottlesManager::RebuildBoard() {
+    BoardHooks& hooks = BoardHooks::Current();
+    // Pours cut short by the rebuild end here, so no move stays counted as active.
+    for (BottleController* bottle : bottleControllers_) {
+        bottle->CancelPourMove();
+    }
+    hooks.ReclaimBottlesToPool();
+    bottleControllers_.clear();
+    hooks.PlayPopUpSound();
+    if (const LevelData* level = hooks.CurrentLevelData()) {
+        for (int index = 0; index < level->BottleCount(); ++index) {
+            SpawnBottle().ResetLayers(index);
+        }
+    }
+    hooks.LayoutBottles();
+}
+
+void BottlesManager::EndOfMoveSettle(BottleController& receiver) {
+    if (receiver.pourInBottleCount() == 0) {
+        receiver.SetState(BottleState::Idle);
+    }
+    if (!finished_ && IsDone()) {
+        finished_ = true;
+        BoardHooks& hooks = BoardHooks::Current();
+        hooks.PlaySettleEffect();
+        hooks.PlayVictorySound();
+    }
+}
+
+void BottlesManager::EndOfMoveCheck() {
+    NoSteps();
+    if (IsDone()) {
+        BoardHooks::Current().FinishLevel();
+    }
+}
+
+void BottlesManager::ResetClassState() {
+    for (BottleController* bottle : bottleControllers_) {
+        bottle->CancelPourMove();
+    }
+    extraEmptyBottleGetted_ = false;
+    finished_ = false;
+    moveOpStack_.clear();
+    bottleControllers_.clear();
+    sourceBottle_ = nullptr;
+    firstClick_ = 0;
+}
+
+}  // namespace game
