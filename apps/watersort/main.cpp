@@ -1,6 +1,49 @@
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "apps/watersort/GameScenes.h"
+#include "apps/watersort/RuntimeFrameDriver.h"
+#include "platform/app/App.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/LaunchOptions.h"
+#include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
 
-int main() {
-    engine::Log::Info("watersort: starting");
-    return 0;
+namespace {
+
+// The data folder must be a folder we can write; anything else is a bad --data-dir.
+bool UseDataFolder(const engine::LaunchOptions& options) {
+    if (options.dataDir) {
+        engine::DataFolder::Set(*options.dataDir);
+    }
+    std::error_code error;
+    return std::filesystem::is_directory(engine::DataFolder::Path(), error);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::CommandLineResult commandLine = engine::ParseCommandLine(argc, argv);
+    if (!commandLine.options) {
+        std::fputs(commandLine.message.c_str(), commandLine.messageIsError ? stderr : stdout);
+        return commandLine.exitStatus;
+    }
+    engine::LaunchOptions::SetCurrent(*commandLine.options);
+    const engine::LaunchOptions& options = engine::LaunchOptions::Current();
+
+    if (!UseDataFolder(options)) {
+        std::fprintf(stderr, "watersort: --data-dir %s: not a folder that can be created\n",
+                     options.dataDir->string().c_str());
+        return engine::kExitUsageError;
+    }
+    std::filesystem::path logFile = engine::DataFolder::Path() / "watersort.log";
+    if (!engine::Log::OpenFile(logFile)) {
+        engine::Log::Warningf("watersort: cannot write the log file {}", logFile.string());
+    }
+
+    watersort::RuntimeFrameDriver engineDriver;
+    int status = engine::RunApp(options, engineDriver, [] { watersort::StartGameScenes(); });
+    engine::Log::CloseFile();
+    return status;
 }

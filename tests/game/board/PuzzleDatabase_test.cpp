@@ -1,7 +1,9 @@
 #include "game/board/PuzzleDatabase.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -141,7 +143,7 @@ TEST(PuzzleDatabaseTest, ValidationNamesTheLevelAndTheBrokenRule) {
 class PuzzleDatabaseAssetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::path(::testing::TempDir()) / "puzzle_database_test";
+        root_ = testsupport::UniqueTempFolder("puzzle_database_test");
         std::filesystem::create_directories(root_);
         saved_ = engine::AssetRoots::Get();
         engine::AssetRoots::Set({root_});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <cstdlib>
 
 #include "SoundFiles.h"
@@ -18,7 +20,7 @@ using engine::AudioSource;
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::path(testing::TempDir()) / "audio_test";
+        root_ = testsupport::UniqueTempFolder("audio_test");
         sound_files::Save(root_ / "Sounds" / "Half.wav", sound_files::Wav({22050, 1, 16, 11025}));
         sound_files::Save(root_ / "Music" / "Theme.ogg", sound_files::Vorbis(44100, 2, 44100 * 3));
         saved_ = engine::AssetRoots::Get();

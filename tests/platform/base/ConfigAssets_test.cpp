@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <fstream>
 
 #include "platform/base/AssetRoots.h"
@@ -20,7 +22,7 @@ void from_json(const nlohmann::ordered_json& json, Sample& sample) {
 class ConfigAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::path(testing::TempDir()) / "config_assets_test";
+        root_ = testsupport::UniqueTempFolder("config_assets_test");
         std::filesystem::create_directories(root_ / "Sub");
         std::ofstream(root_ / "Sub" / "Good.json") << R"({"count": 3, "name": "x"})";
         std::ofstream(root_ / "Broken.json") << "{ not json";

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <fstream>
 
 #include "EngineFixture.h"
@@ -38,7 +40,7 @@ class PrefabTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        root_ = std::filesystem::path(testing::TempDir()) / "prefab_test";
+        root_ = testsupport::UniqueTempFolder("prefab_test");
         std::filesystem::create_directories(root_ / "Pages");
         std::ofstream(root_ / "Pages" / "Dial.json") << R"({
             "name": "Dial",

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -136,7 +138,7 @@ TEST_F(LocTest, EveryTermTheGameUsesHasTextInBothLanguages) {
 class LocFixtureTableTest : public LocTest {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::path(testing::TempDir()) / "loc_test";
+        root_ = testsupport::UniqueTempFolder("loc_test");
         std::filesystem::create_directories(root_);
         saved_ = engine::AssetRoots::Get();
         engine::AssetRoots::Set({root_});

@@ -1,0 +1,63 @@
+#include "platform/app/automation/AutomationHooks.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/base/Log.h"
+
+namespace engine {
+
+AutomationHooks& AutomationHooks::Main() {
+    static AutomationHooks hooks;
+    return hooks;
+}
+
+void AutomationHooks::SetDumpSection(std::string name, DumpSection section) {
+    auto existing = std::ranges::find_if(sections_, [&](const auto& entry) { return entry.first == name; });
+    if (existing != sections_.end()) {
+        existing->second = std::move(section);
+    } else {
+        sections_.emplace_back(std::move(name), std::move(section));
+    }
+}
+
+void AutomationHooks::RemoveDumpSection(std::string_view name) {
+    std::erase_if(sections_, [name](const auto& entry) { return entry.first == name; });
+}
+
+void AutomationHooks::SetElementLocator(ElementLocator locator) {
+    elementLocator_ = std::move(locator);
+}
+
+void AutomationHooks::SetBottleLocator(BottleLocator locator) {
+    bottleLocator_ = std::move(locator);
+}
+
+void AutomationHooks::Clear() {
+    sections_.clear();
+    elementLocator_ = nullptr;
+    bottleLocator_ = nullptr;
+}
+
+nlohmann::ordered_json AutomationHooks::BuildDump() const {
+    nlohmann::ordered_json dump = nlohmann::ordered_json::object();
+    for (const auto& [name, section] : sections_) {
+        try {
+            dump[name] = section();
+        } catch (const std::exception& error) {
+            Log::Errorf("[Automation] dump section '{}' failed: {}", name, error.what());
+            dump[name] = {{"error", error.what()}};
+        }
+    }
+    return dump;
+}
+
+std::optional<glm::vec2> AutomationHooks::LocateElement(std::string_view page, std::string_view path) const {
+    return elementLocator_ ? elementLocator_(page, path) : std::nullopt;
+}
+
+std::optional<glm::vec2> AutomationHooks::LocateBottle(int index) const {
+    return bottleLocator_ ? bottleLocator_(index) : std::nullopt;
+}
+
+}  // namespace engine

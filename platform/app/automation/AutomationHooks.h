@@ -1,0 +1,52 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// What the automation script can see and point at. Systems add their part of the state dump
+// (the record, the board, the pages, ...) and the locators that turn `click PAGE/PATH` and
+// `tap-bottle I` into screen pixels.
+class AutomationHooks {
+public:
+    using DumpSection = std::function<nlohmann::ordered_json()>;
+    // The centre of a UI element in pixels, or nothing when it is not on screen.
+    using ElementLocator =
+        std::function<std::optional<glm::vec2>(std::string_view page, std::string_view path)>;
+    // The screen position in pixels to tap for a board bottle, or nothing when there is none.
+    using BottleLocator = std::function<std::optional<glm::vec2>(int index)>;
+
+    // The hooks the game's script runner uses.
+    static AutomationHooks& Main();
+
+    // Adds a section to the dump under `name`, or replaces the one of that name in its place.
+    // Sections appear in the order they were first added.
+    void SetDumpSection(std::string name, DumpSection section);
+    void RemoveDumpSection(std::string_view name);
+    void SetElementLocator(ElementLocator locator);
+    void SetBottleLocator(BottleLocator locator);
+    // Forgets every section and locator (tests).
+    void Clear();
+
+    // One object with every section. A section that throws shows up as {"error": why}.
+    nlohmann::ordered_json BuildDump() const;
+    bool HasElementLocator() const { return static_cast<bool>(elementLocator_); }
+    bool HasBottleLocator() const { return static_cast<bool>(bottleLocator_); }
+    std::optional<glm::vec2> LocateElement(std::string_view page, std::string_view path) const;
+    std::optional<glm::vec2> LocateBottle(int index) const;
+
+private:
+    std::vector<std::pair<std::string, DumpSection>> sections_;
+    ElementLocator elementLocator_;
+    BottleLocator bottleLocator_;
+};
+
+}  // namespace engine
