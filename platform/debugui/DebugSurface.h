@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/debugui/DrawDataRenderer.h"
+
+#include <glm/vec2.hpp>
+
+#include <SDL.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ImGuiContext;
+
+namespace engine {
+
+struct KeyPress;
+
+// A Dear ImGui context that draws onto an SDL renderer and is fed from the engine's input:
+// the debug console's drawing surface. Between BeginFrame and Render, ImGui:: calls build
+// windows on this surface's context.
+//
+// Input arrives between frames and is queued; each frame takes the queued events up to and
+// including the first change of the mouse button, so a press and its release that come in
+// together (a tap of the automation script) are seen by ImGui on two frames, as a click.
+class DebugSurface {
+public:
+    struct Options {
+        float fontPixelSize = 18.0f;
+        // Chinese labels need the game font's common Chinese glyphs in the atlas.
+        bool chineseGlyphs = true;
+    };
+
+    DebugSurface();
+    explicit DebugSurface(Options options);
+    ~DebugSurface();
+    DebugSurface(const DebugSurface&) = delete;
+    DebugSurface& operator=(const DebugSurface&) = delete;
+
+    // Makes this surface's context the current one and starts a frame on it.
+    void BeginFrame(double deltaSeconds, glm::ivec2 displayPixels);
+    // Ends the frame begun last and draws it; nothing when no frame is open.
+    void Render(SDL_Renderer& renderer);
+    // Ends the open frame without drawing it (a display without renderer).
+    void EndFrame();
+    bool FrameOpen() const { return frameOpen_; }
+
+    // Whether a window drawn in the last rendered frame covers the point (window pixels): the
+    // console takes presses there.
+    bool Covers(glm::vec2 pixel) const;
+    // ImGui holds the keyboard (a text box is focused, or a window wants keys).
+    bool WantsKeys() const;
+    bool WantsText() const;
+
+    void PointerDown(glm::vec2 pixel);
+    void PointerMove(glm::vec2 pixel);
+    void PointerUp(glm::vec2 pixel);
+    void Wheel(float lines);
+    // Presses only arrive from the engine; the key is released on the frame after.
+    void Key(const KeyPress& press);
+    void Text(std::string_view utf8);
+
+    ImGuiContext* Context() const { return context_.get(); }
+    void ForgetRenderer() { drawer_.ForgetRenderer(); }
+
+private:
+    struct QueuedInput {
+        enum class Kind { Move, Button, Wheel, KeyDown, Text };
+        static QueuedInput Of(Kind kind);
+
+        Kind kind = Kind::Move;
+        glm::vec2 position{0.0f, 0.0f};
+        bool down = false;
+        float wheel = 0.0f;
+        int key = 0;
+        bool ctrl = false;
+        bool shift = false;
+        bool alt = false;
+        std::string text;
+    };
+    struct ContextRelease {
+        void operator()(ImGuiContext* context) const;
+    };
+
+    void LoadFonts(const Options& options);
+    void ApplyQueuedInput();
+    void RememberCoveredAreas();
+
+    std::unique_ptr<ImGuiContext, ContextRelease> context_;
+    DrawDataRenderer drawer_;
+    std::deque<QueuedInput> queue_;
+    std::vector<int> keysToRelease_;
+    struct Area {
+        glm::vec2 min;
+        glm::vec2 max;
+    };
+    std::vector<Area> coveredAreas_;
+    bool frameOpen_ = false;
+};
+
+}  // namespace engine

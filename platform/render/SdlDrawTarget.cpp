@@ -1,0 +1,207 @@
+#include "platform/render/SdlDrawTarget.h"
+
+#include "platform/base/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace engine {
+namespace {
+
+// Sizes a sprite is stretched to change while it is scaled by a tween; past this many copies
+// the old ones are dropped rather than kept for the run.
+constexpr std::size_t kMaxStretchedCopies = 96;
+
+bool SameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Whether triangles (a, b, c) and (a, c, d), as the frame's fans make a quad, cover an upright
+// rectangle showing the whole image the right way up in one colour.
+std::optional<SDL_Rect> UprightRectangle(std::span<const DrawVertex> vertices, std::span<const int> six) {
+    if (six[3] != six[0] || six[4] != six[2]) {
+        return std::nullopt;
+    }
+    const DrawVertex* corners[4] = {
+        &vertices[static_cast<std::size_t>(six[0])], &vertices[static_cast<std::size_t>(six[1])],
+        &vertices[static_cast<std::size_t>(six[2])], &vertices[static_cast<std::size_t>(six[5])]};
+    float left = corners[0]->position.x, right = left, top = corners[0]->position.y, bottom = top;
+    for (const DrawVertex* corner : corners) {
+        left = std::min(left, corner->position.x);
+        right = std::max(right, corner->position.x);
+        top = std::min(top, corner->position.y);
+        bottom = std::max(bottom, corner->position.y);
+        if (!SameColor(corner->color, corners[0]->color)) {
+            return std::nullopt;
+        }
+    }
+    int seen = 0;
+    for (const DrawVertex* corner : corners) {
+        bool atLeft = corner->position.x == left;
+        bool atTop = corner->position.y == top;
+        if ((!atLeft && corner->position.x != right) || (!atTop && corner->position.y != bottom)) {
+            return std::nullopt;
+        }
+        if (corner->tex_coord.x != (atLeft ? 0.0f : 1.0f) || corner->tex_coord.y != (atTop ? 0.0f : 1.0f)) {
+            return std::nullopt;
+        }
+        seen |= 1 << ((atLeft ? 0 : 1) + (atTop ? 0 : 2));
+    }
+    if (seen != 0xF) {
+        return std::nullopt;
+    }
+    int x0 = static_cast<int>(std::lround(left));
+    int y0 = static_cast<int>(std::lround(top));
+    return SDL_Rect{x0, y0, static_cast<int>(std::lround(right)) - x0,
+                    static_cast<int>(std::lround(bottom)) - y0};
+}
+
+bool AllOpaque(std::span<const DrawVertex> vertices) {
+    return std::all_of(vertices.begin(), vertices.end(),
+                       [](const DrawVertex& v) { return v.color.a == 255; });
+}
+
+}  // namespace
+
+SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer) {
+    SetRenderer(renderer);
+}
+
+void SdlDrawTarget::SetRenderer(SDL_Renderer* renderer) {
+    if (renderer == renderer_) {
+        return;
+    }
+    ForgetTextures();
+    renderer_ = renderer;
+    software_ = false;
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+}
+
+void SdlDrawTarget::ForgetTextures() {
+    textures_.clear();
+    stretched_.clear();
+}
+
+glm::ivec2 SdlDrawTarget::PixelSize() const {
+    int width = 0;
+    int height = 0;
+    if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+    }
+    return {width, height};
+}
+
+void SdlDrawTarget::Clear(Color color) {
+    if (!renderer_) {
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_RenderClear(renderer_);
+    geometryCalls_ = 0;
+    uprightCopies_ = 0;
+}
+
+void SdlDrawTarget::DrawTriangles(const SpriteImage* image, std::span<const DrawVertex> vertices,
+                                  std::span<const int> indices) {
+    if (!renderer_ || indices.empty()) {
+        return;
+    }
+    SDL_Texture* texture = image ? TextureFor(*image) : nullptr;
+    if (!software_ || !image) {
+        DrawGeometry(texture, vertices, indices);
+        return;
+    }
+    pendingIndices_.clear();
+    for (std::size_t i = 0; i + 3 <= indices.size();) {
+        if (i + 6 <= indices.size()) {
+            if (auto rectangle = UprightRectangle(vertices, indices.subspan(i, 6))) {
+                DrawGeometry(texture, vertices, pendingIndices_);
+                pendingIndices_.clear();
+                CopyUpright(*image, {*rectangle, vertices[static_cast<std::size_t>(indices[i])].color});
+                i += 6;
+                continue;
+            }
+        }
+        pendingIndices_.insert(pendingIndices_.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
+                               indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        i += 3;
+    }
+    DrawGeometry(texture, vertices, pendingIndices_);
+}
+
+void SdlDrawTarget::DrawGeometry(SDL_Texture* texture, std::span<const DrawVertex> vertices,
+                                 std::span<const int> indices) {
+    if (indices.empty()) {
+        return;
+    }
+    // Flat opaque water needs no blending; the software renderer then writes pixels directly.
+    ++geometryCalls_;
+    bool replace = software_ && !texture && AllOpaque(vertices);
+    SDL_SetRenderDrawBlendMode(renderer_, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size())) != 0) {
+        Log::Errorf("[SdlDrawTarget] drawing failed: {}", SDL_GetError());
+    }
+}
+
+void SdlDrawTarget::CopyUpright(const SpriteImage& image, const UprightQuad& quad) {
+    if (quad.destination.w <= 0 || quad.destination.h <= 0) {
+        return;
+    }
+    glm::ivec2 size = image.Size();
+    SDL_Texture* texture = quad.destination.w == size.x && quad.destination.h == size.y
+                               ? TextureFor(image)
+                               : StretchedTextureFor(image, quad.destination.w, quad.destination.h);
+    if (!texture) {
+        return;
+    }
+    SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
+    SDL_SetTextureAlphaMod(texture, quad.color.a);
+    SDL_RenderCopy(renderer_, texture, nullptr, &quad.destination);
+    ++uprightCopies_;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+SDL_Texture* SdlDrawTarget::TextureFor(const SpriteImage& image) {
+    if (auto found = textures_.find(image.Identity()); found != textures_.end()) {
+        return found->second.get();
+    }
+    TextureHandle texture(SDL_CreateTextureFromSurface(renderer_, image.Surface()));
+    if (!texture) {
+        Log::Errorf("[SdlDrawTarget] cannot make a texture of '{}': {}", image.Name(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return textures_.emplace(image.Identity(), std::move(texture)).first->second.get();
+}
+
+SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int width, int height) {
+    StretchKey key{image.Identity(), width, height};
+    if (auto found = stretched_.find(key); found != stretched_.end()) {
+        return found->second.get();
+    }
+    if (stretched_.size() >= kMaxStretchedCopies) {
+        stretched_.clear();
+    }
+    SDL_Surface* source = image.Surface();
+    SurfaceHandle copy(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source->format->format));
+    if (!copy || SDL_SoftStretchLinear(source, nullptr, copy.get(), nullptr) != 0) {
+        Log::Errorf("[SdlDrawTarget] cannot stretch '{}' to {}x{}: {}", image.Name(), width, height,
+                    SDL_GetError());
+        return nullptr;
+    }
+    TextureHandle texture(SDL_CreateTextureFromSurface(renderer_, copy.get()));
+    if (!texture) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return stretched_.emplace(key, std::move(texture)).first->second.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/render/Color.h"
+#include "platform/render/SpriteImage.h"
+#include "platform/ui/SpriteSlicing.h"
+#include "platform/ui/TextTextureCache.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// The textures the UI made on one renderer: sprite images and text blocks. A renderer frees its
+// textures when it is destroyed, so when the UI moves to another renderer (or the app ends) the
+// old ones are let go of rather than destroyed; text blocks no longer shown are destroyed while
+// their renderer is in use.
+class UiRenderResources {
+public:
+    UiRenderResources();
+    ~UiRenderResources();
+    UiRenderResources(const UiRenderResources&) = delete;
+    UiRenderResources& operator=(const UiRenderResources&) = delete;
+
+    // Makes `renderer` the one textures are made on.
+    void Bind(SDL_Renderer& renderer);
+    SDL_Renderer* Renderer() const { return renderer_; }
+    // The renderer is about to be destroyed: forget its textures without touching them.
+    void Abandon();
+
+    SDL_Texture* SpriteTexture(const SpriteImage& image);
+    TextTextureCache& Texts() { return *texts_; }
+    void EndFrame();
+
+    std::size_t SpriteTextureCount() const { return spriteTextures_.size(); }
+
+private:
+    SDL_Renderer* renderer_ = nullptr;
+    std::unordered_map<std::uint64_t, SDL_Texture*> spriteTextures_;  // owned by renderer_
+    std::unique_ptr<TextTextureCache> texts_;
+};
+
+// Vertex and quad lists reused from frame to frame.
+struct UiDrawBuffers {
+    std::vector<SpriteQuad> quads;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+// Draws the UI's quads onto one renderer during one frame.
+class UiPainter {
+public:
+    UiPainter(SDL_Renderer& renderer, UiRenderResources& resources, UiDrawBuffers& buffers);
+    ~UiPainter();
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
+
+    UiRenderResources& Resources() { return resources_; }
+
+    // Window pixels; nothing means the whole window.
+    void SetClip(const std::optional<UiRect>& clip);
+    // `quads` sample `texture` (of `textureSize` pixels); all in one call.
+    void DrawQuads(SDL_Texture* texture, glm::vec2 textureSize, std::span<const SpriteQuad> quads,
+                   Color color);
+    void FillRect(const UiRect& rect, Color color);
+
+    // Reused between calls so that steady frames do not allocate.
+    std::vector<SpriteQuad>& ScratchQuads() {
+        buffers_.quads.clear();
+        return buffers_.quads;
+    }
+
+private:
+    SDL_Renderer& renderer_;
+    UiRenderResources& resources_;
+    UiDrawBuffers& buffers_;
+    std::optional<UiRect> clip_;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+// An axis-aligned rectangle: `min` is its lower-left corner, `size` its extent. Layout space has y
+// pointing up (like the board's world space); screen space has y pointing down (like SDL).
+struct UiRect {
+    glm::vec2 min{0.0f, 0.0f};
+    glm::vec2 size{0.0f, 0.0f};
+
+    glm::vec2 Max() const { return min + size; }
+    glm::vec2 Center() const { return min + size * 0.5f; }
+    // Half-open on the far edges so that two rectangles sharing an edge never both claim a point.
+    bool Contains(glm::vec2 point) const {
+        return point.x >= min.x && point.y >= min.y && point.x < min.x + size.x && point.y < min.y + size.y;
+    }
+    bool Empty() const { return size.x <= 0.0f || size.y <= 0.0f; }
+
+    friend bool operator==(const UiRect&, const UiRect&) = default;
+};
+
+}  // namespace engine

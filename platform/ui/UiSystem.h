@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/input/InputReceiver.h"
+#include "platform/ui/UiPainter.h"
+
+#include <SDL.h>
+
+#include <glm/vec2.hpp>
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+class Component;
+class InputField;
+class SceneObject;
+class DrawPasses;
+class InputRouter;
+
+// The UI draws above the world and takes input before the board does.
+inline constexpr int kUiDrawLayer = 1000;
+inline constexpr int kUiInputPriority = 100;
+
+// What lies under a point of the window, top first.
+struct UiHit {
+    // The handler that takes the press (a Button, InputField, ScrollView or Slider), or nullptr
+    // when a graphic that catches the pointer lies there with no handler that accepts it.
+    Component* handler = nullptr;
+    const SceneObject* graphicObject = nullptr;
+};
+
+// The UI toolkit's link to the app: draws every canvas in the UI's draw pass, takes presses
+// that hit the UI and hands the rest on, keeps the focused input field, and tells the
+// automation where `click PAGE/PATH` lands. Started by the first canvas that is enabled.
+class UiSystem {
+public:
+    // Joins the main draw passes, input router and automation hooks (once).
+    static void Start();
+    // Leaves them again and forgets the renderer's textures (tests, end of run).
+    static void Stop();
+    static bool Started();
+
+    // Draws every canvas, bottom first, onto a renderer of `pixelSize`.
+    static void Draw(SDL_Renderer& renderer, glm::ivec2 pixelSize);
+    // The renderer the UI drew on is about to be destroyed.
+    static void ForgetRenderer();
+    static UiRenderResources& Resources();
+
+    // The topmost thing in the UI at a window pixel: nothing when the press goes past the UI.
+    static std::optional<UiHit> HitTest(glm::vec2 screenPixel);
+
+    // The UI's place in the input chain, for routers other than the main one.
+    static InputReceiver& Receiver();
+
+    static InputField* FocusedField();
+    static void SetFocusedField(InputField* field);
+
+    // The centre, in window pixels, of the object at `path` below the page `page` (an object of
+    // that name with a canvas, active, in the UI), when it is active; "" is the page itself.
+    static std::optional<glm::vec2> LocateElement(std::string_view page, std::string_view path);
+};
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "platform/render/OffscreenCanvas.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/FontLocator.h"
+#include "platform/ui/FontSet.h"
+#include "platform/ui/GroupOpacity.h"
+#include "platform/ui/TextLabel.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+
+const std::filesystem::path kOutput = std::filesystem::path(WATERSORT_BINARY_DIR) / "test-output/platform/ui";
+
+bool Near(Color a, Color b) {
+    return std::abs(a.r - b.r) < 0.05f && std::abs(a.g - b.g) < 0.05f && std::abs(a.b - b.b) < 0.05f;
+}
+
+// A 32 x 32 panel sprite: an 8-pixel red frame around a blue middle.
+std::shared_ptr<const engine::Sprite> FramedSprite() {
+    engine::SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+    const SDL_Rect middle{8, 8, 16, 16};
+    SDL_FillRect(surface.get(), &middle, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+    return std::make_shared<const engine::Sprite>(
+        engine::SpriteImage::FromSurface(std::move(surface), "framed"), engine::SpriteSettings{});
+}
+
+class UiVisual : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        frame = engine::OffscreenCanvas::Create({540, 960});
+        ASSERT_NE(frame, nullptr);
+    }
+    void TearDown() override {
+        engine::UiSystem::ForgetRenderer();  // before its renderer goes
+        frame.reset();
+        UiTest::TearDown();
+    }
+    void Draw() {
+        frame->Target().Clear(Color{0.1f, 0.1f, 0.1f, 1.0f});
+        engine::UiSystem::Draw(*frame->Renderer(), frame->PixelSize());
+    }
+    Color At(glm::vec2 pixel) const {
+        return frame->PixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+    engine::UiRect ScreenRectOf(const SceneObject& object) const {
+        return *object.GetComponent<engine::RectPlacement>()->ScreenRect();
+    }
+
+    std::unique_ptr<engine::OffscreenCanvas> frame;
+};
+
+TEST_F(UiVisual, ASlicedImageKeepsItsBordersAtAnySize) {
+    const auto sprite = FramedSprite();
+    SceneObject& canvas = MakeCanvas();
+    std::vector<SceneObject*> panels;
+    for (const auto& [centre, size] : {std::pair{glm::vec2(80, 700), glm::vec2(60, 40)},
+                                       std::pair{glm::vec2(216, 300), glm::vec2(360, 400)}}) {
+        SceneObject& panel = MakeElement(canvas, "panel", centre, size);
+        auto& image = panel.AddComponent<engine::Image>();
+        image.SetSprite(sprite, engine::SliceBorders{8, 8, 8, 8});
+        image.SetDrawMode(engine::ImageDrawMode::Sliced);
+        panels.push_back(&panel);
+    }
+    Draw();
+    std::filesystem::create_directories(kOutput);
+    ASSERT_TRUE(frame->SavePng(kOutput / "sliced_panels.png"));
+
+    const Color red{1, 0, 0, 1};
+    const Color blue{0, 0, 1, 1};
+    // 8 sprite pixels at 1.25 pixels a unit: a 10-pixel frame on both panels.
+    for (const SceneObject* panel : panels) {
+        const engine::UiRect rect = ScreenRectOf(*panel);
+        const glm::vec2 middle = rect.Center();
+        SCOPED_TRACE(rect.size.x);
+        EXPECT_TRUE(Near(At({rect.min.x + 5, middle.y}), red));
+        EXPECT_TRUE(Near(At({rect.Max().x - 5, middle.y}), red));
+        EXPECT_TRUE(Near(At({middle.x, rect.min.y + 5}), red));
+        EXPECT_TRUE(Near(At({middle.x, rect.Max().y - 5}), red));
+        EXPECT_TRUE(Near(At({rect.min.x + 14, middle.y}), blue));
+        EXPECT_TRUE(Near(At({middle.x, rect.Max().y - 14}), blue));
+        EXPECT_TRUE(Near(At(middle), blue));
+        EXPECT_TRUE(Near(At({rect.min.x - 3, middle.y}), Color{0.1f, 0.1f, 0.1f, 1}));
+    }
+}
+
+TEST_F(UiVisual, ChineseTextDrawsGlyphs) {
+    const auto& font = engine::FontLocator::GameFont();
+    ASSERT_TRUE(font.has_value()) << "no Chinese font found through fontconfig";
+    TTF_Font* face = engine::FontSet::Game().AtSize(40);
+    ASSERT_NE(face, nullptr);
+    for (char32_t c : {U'水', U'排', U'序', U'关', U'卡'}) {
+        EXPECT_TRUE(TTF_GlyphIsProvided32(face, c)) << static_cast<std::uint32_t>(c);
+    }
+
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& title = MakeElement(canvas, "textLevel", {216, 600}, {400, 80});
+    auto& label = title.AddComponent<engine::TextLabel>();
+    label.SetText("水排序 第12关");
+    label.SetFontSize(40);
+    SceneObject& hint = MakeElement(canvas, "suggestText", {216, 400}, {200, 200});
+    auto& wrapped = hint.AddComponent<engine::TextLabel>();
+    wrapped.SetText("还差300金币就能解锁新皮肤");
+    wrapped.SetFontSize(28);
+    wrapped.SetTint(Color{1.0f, 0.85f, 0.2f, 1.0f});
+    Draw();
+    std::filesystem::create_directories(kOutput);
+    ASSERT_TRUE(frame->SavePng(kOutput / "chinese_text.png"));
+
+    // Ink: light pixels inside the label's rectangle, spread over its width, centred on it.
+    const engine::UiRect rect = ScreenRectOf(title);
+    int ink = 0;
+    float left = rect.Max().x;
+    float right = rect.min.x;
+    for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.Max().y); ++y) {
+        for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.Max().x); ++x) {
+            if (At({x, y}).r > 0.6f) {
+                ++ink;
+                left = std::min(left, static_cast<float>(x));
+                right = std::max(right, static_cast<float>(x));
+            }
+        }
+    }
+    EXPECT_GT(ink, 1500);
+    EXPECT_GT(right - left, 7 * 40 * 1.25f * 0.8f);  // about seven 50-pixel characters wide
+    EXPECT_NEAR((left + right) / 2, rect.Center().x, 10.0f);
+    // The hint, 14 characters of 35 pixels, wraps into two gold lines inside its 250-pixel box.
+    const engine::UiRect hintRect = ScreenRectOf(hint);
+    int bands = 0;
+    bool inBand = false;
+    for (int y = static_cast<int>(hintRect.min.y); y < static_cast<int>(hintRect.Max().y); ++y) {
+        bool gold = false;
+        for (int x = static_cast<int>(hintRect.min.x); x < static_cast<int>(hintRect.Max().x) && !gold; ++x) {
+            const Color c = At({x, y});
+            gold = c.r > 0.6f && c.g > 0.5f && c.b < 0.3f;
+        }
+        bands += gold && !inBand ? 1 : 0;
+        inBand = gold;
+    }
+    EXPECT_EQ(bands, 2);
+}
+
+TEST_F(UiVisual, SteadyFramesRenderNoText) {
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& page = MakeFullScreen(canvas, "Settle");
+    SceneObject& coins = MakeElement(page, "coinText", {216, 384}, {300, 60});
+    auto& label = coins.AddComponent<engine::TextLabel>();
+    label.SetText("12345");
+    Draw();
+    const auto& texts = engine::UiSystem::Resources().Texts();
+    const auto rendered = texts.RenderedCount();
+    EXPECT_EQ(rendered, 1u);
+
+    label.SetTint(Color{1, 0, 0, 1});  // colours and fades are applied when drawing
+    page.AddComponent<engine::GroupOpacity>().SetOpacity(0.5f);
+    page.GetTransform().SetLocalScale({0.3f, 0.3f, 1.0f});  // the page popping open
+    Draw();
+    Draw();
+    EXPECT_EQ(engine::UiSystem::Resources().Texts().RenderedCount(), rendered);
+
+    label.SetText("12845");
+    Draw();
+    EXPECT_EQ(engine::UiSystem::Resources().Texts().RenderedCount(), rendered + 1);
+    // Texts no longer shown are dropped after a while.
+    for (std::uint64_t i = 0; i <= engine::TextTextureCache::kKeepFrames + 1; ++i) {
+        Draw();
+    }
+    EXPECT_EQ(engine::UiSystem::Resources().Texts().CachedCount(), 1u);
+}
+
+}  // namespace
