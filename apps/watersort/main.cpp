@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "apps/watersort/EngineModules.h"
 #include "apps/watersort/GameScenes.h"
 #include "apps/watersort/RuntimeFrameDriver.h"
 #include "platform/app/App.h"
@@ -43,7 +44,11 @@ int main(int argc, char** argv) {
     }
 
     watersort::RuntimeFrameDriver engineDriver;
-    int status = engine::RunApp(options, engineDriver, [] { watersort::StartGameScenes(); });
+    int status = engine::RunApp(options, engineDriver, [&options] {
+        watersort::StartEngineModules(options);
+        watersort::StartGameScenes();
+    });
+    watersort::StopEngineModules();
     engine::Log::CloseFile();
     return status;
 }
