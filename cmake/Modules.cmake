@@ -35,12 +35,7 @@ endfunction()
 # Adds every sub-folder of the current folder that has its own CMakeLists.txt, then an
 # INTERFACE target ws_<layer> that links all of the layer's modules.
 function(ws_layer layer)
-  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  foreach(child ${children})
-    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
-  endforeach()
+  ws_add_child_dirs()
   get_property(modules GLOBAL PROPERTY WS_${layer}_MODULES)
   add_library(ws_${layer} INTERFACE)
   target_link_libraries(ws_${layer} INTERFACE ${modules})
