@@ -1,0 +1,90 @@
+#include "framework/core/CorvaneManager.h"
+
+#include <array>
+#include <string_view>
+
+#include "framework/core/ResourcesManager.h"
+#include "framework/record/RecordManager.h"
+#include "framework/audio/AudioManager.h"  // flow: bootstrap step 5
+#include "framework/time/TimeManager.h"
+#include "framework/tween/TweenManager.h"
+#include "framework/tween/TweenManagerComponent.h"  // flow: step 7 drives the scheduler
+#include "framework/ui/UIManager.h"                 // flow: bootstrap step 11
+#include "platform/core/Runtime.h"
+
+namespace corvane {
+namespace {
+
+struct State {
+    bool initialized = false;
+    std::shared_ptr<const corvane::BuildConfig> buildConfig;
+    std::shared_ptr<const corvane::AppConfig> appConfig;
+};
+
+State& Shared() {
+    static State state;
+    return state;
+}
+
+struct BootstrapStep {
+    std::string_view name;
+    void (*run)();
+};
+
+void StartDebugConsole() {}
+
+// Later steps rely on earlier ones: the record before anything that reads progress, the time
+// manager before anything that pauses the game, the console before any manager adds a section.
+constexpr std::array kBootstrapSteps{
+    BootstrapStep{"TargetFrameRate", [] { engine::Runtime::SetTargetFrameRate(60); }},
+    BootstrapStep{"GMManager", StartDebugConsole},
+    BootstrapStep{"RecordManager", [] { RecordManager::Init(); }},
+    BootstrapStep{"TimeManager", [] { TimeManager::Init(); }},
+    BootstrapStep{"AudioManager", [] { AudioManager::Init(); }},  // flow: step 5
+    // flow: step 7, with the component that ticks the scheduler every frame.
+    BootstrapStep{"TweenManager",
+                  [] {
+                      TweenManager::Init(300, 30, 0, true);
+                      TweenManagerComponent::Instance();
+                  }},
+    BootstrapStep{"UIManager", [] { UIManager::Init(); }},  // flow: step 11, the root canvas
+};
+
+}  // namespace
+
+void CorvaneManager::Init() {
+    for (const BootstrapStep& step : kBootstrapSteps) {
+        step.run();
+    }
+    SetIsInitialized(true);
+}
+
+bool CorvaneManager::IsInitialized() {
+    return Shared().initialized;
+}
+
+void CorvaneManager::SetIsInitialized(bool initialized) {
+    Shared().initialized = initialized;
+}
+
+std::shared_ptr<const corvane::BuildConfig> CorvaneManager::BuildConfig() {
+    auto& cached = Shared().buildConfig;
+    if (!cached) {
+        cached = ResourcesManager::GetAsset<corvane::BuildConfig>();
+    }
+    return cached;
+}
+
+std::shared_ptr<const corvane::AppConfig> CorvaneManager::AppConfig() {
+    auto& cached = Shared().appConfig;
+    if (!cached) {
+        cached = ResourcesManager::GetAsset<corvane::AppConfig>();
+    }
+    return cached;
+}
+
+void CorvaneManager::ResetForTests() {
+    Shared() = State{};
+}
+
+}  // namespace corvane
