@@ -5,11 +5,8 @@
 
 #include "framework/core/ResourcesManager.h"
 #include "framework/record/RecordManager.h"
-#include "framework/audio/AudioManager.h"  // flow: bootstrap step 5
 #include "framework/time/TimeManager.h"
 #include "framework/tween/TweenManager.h"
-#include "framework/tween/TweenManagerComponent.h"  // flow: step 7 drives the scheduler
-#include "framework/ui/UIManager.h"                 // flow: bootstrap step 11
 #include "platform/core/Runtime.h"
 
 namespace corvane {
@@ -40,14 +37,7 @@ constexpr std::array kBootstrapSteps{
     BootstrapStep{"GMManager", StartDebugConsole},
     BootstrapStep{"RecordManager", [] { RecordManager::Init(); }},
     BootstrapStep{"TimeManager", [] { TimeManager::Init(); }},
-    BootstrapStep{"AudioManager", [] { AudioManager::Init(); }},  // flow: step 5
-    // flow: step 7, with the component that ticks the scheduler every frame.
-    BootstrapStep{"TweenManager",
-                  [] {
-                      TweenManager::Init(300, 30, 0, true);
-                      TweenManagerComponent::Instance();
-                  }},
-    BootstrapStep{"UIManager", [] { UIManager::Init(); }},  // flow: step 11, the root canvas
+    BootstrapStep{"TweenManager", [] { TweenManager::Init(300, 30, 0, true); }},
 };
 
 }  // namespace
