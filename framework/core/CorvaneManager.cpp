@@ -5,6 +5,8 @@
 
 #include "framework/core/ResourcesManager.h"
 #include "framework/record/RecordManager.h"
+#include "framework/services/ads/AdsManager.h"
+#include "framework/services/analytics/AnalyticsManager.h"
 #include "framework/time/TimeManager.h"
 #include "framework/tween/TweenManager.h"
 #include "platform/core/Runtime.h"
@@ -38,6 +40,9 @@ constexpr std::array kBootstrapSteps{
     BootstrapStep{"RecordManager", [] { RecordManager::Init(); }},
     BootstrapStep{"TimeManager", [] { TimeManager::Init(); }},
     BootstrapStep{"TweenManager", [] { TweenManager::Init(300, 30, 0, true); }},
+    // Analytics before ads: the reward buttons report to analytics.
+    BootstrapStep{"AnalyticsManager", [] { AnalyticsManager::Init(); }},
+    BootstrapStep{"AdsManager", [] { AdsManager::Init(); }},
 };
 
 }  // namespace

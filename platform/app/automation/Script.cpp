@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/app/automation/ScriptExtensions.h"
+
 namespace engine {
 namespace {
 
@@ -242,6 +244,17 @@ LineParse ParseNoArguments(std::string_view command, const std::vector<std::stri
     return Ok(std::move(action));
 }
 
+LineParse ParseExtension(const ScriptExtensions::Command& extension,
+                         const std::vector<std::string_view>& words) {
+    ScriptExtensions::Arguments args(words.begin(), words.end());
+    if (extension.check) {
+        if (std::optional<std::string> problem = extension.check(args)) {
+            return Fail(*problem);
+        }
+    }
+    return Ok(ScriptCommand::Extension{extension.name, std::move(args)});
+}
+
 LineParse ParseLine(std::string_view line) {
     auto [command, rest] = SplitFirstWord(line);
     std::vector<std::string_view> args = SplitWords(rest);
@@ -283,6 +296,9 @@ LineParse ParseLine(std::string_view line) {
     }
     if (command == "quit") {
         return ParseNoArguments("quit", args, ScriptCommand::Quit{});
+    }
+    if (const ScriptExtensions::Command* extension = ScriptExtensions::Find(command)) {
+        return ParseExtension(*extension, args);
     }
     return Fail(fmt::format("unknown command '{}'", command));
 }

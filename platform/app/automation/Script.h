@@ -44,8 +44,12 @@ struct ScriptCommand {
     struct Pause {};
     struct Resume {};
     struct Quit {};
+    struct Extension {  // a command registered with ScriptExtensions
+        std::string name;
+        std::vector<std::string> args;
+    };
     using Action = std::variant<Frames, Tap, TapBottle, Click, Type, Key, Screenshot, Dump, Pause, Resume,
-                                Quit, Expectation>;
+                                Quit, Expectation, Extension>;
 
     int line = 0;      // 1-based line number in the file
     std::string text;  // the line as written, for messages

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/app/automation/ScriptExtensions.h"
 #include "platform/base/Log.h"
 
 namespace engine {
@@ -111,6 +112,15 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
                 return true;
             },
             [&](const ScriptCommand::Quit&) { return true; },
+            [&](const ScriptCommand::Extension& extension) {
+                const ScriptExtensions::Command* registered = ScriptExtensions::Find(extension.name);
+                std::string whyNot;
+                if (!registered || !registered->run || !registered->run(extension.args, whyNot)) {
+                    return Fail(command,
+                                command.text + ": " + (whyNot.empty() ? "could not be carried out" : whyNot));
+                }
+                return true;
+            },
             [&](const Expectation& expectation) {
                 Expectation::Outcome outcome = expectation.Check(BuildDump());
                 if (!outcome.passed) {
