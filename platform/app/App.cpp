@@ -46,6 +46,18 @@ private:
     SdlSession() = default;
 };
 
+// Without a display SDL quietly falls back to drivers that draw nowhere. A window there is no
+// window at all, unless someone asked for that driver by name (tests do, with SDL_VIDEODRIVER).
+bool FellBackToAnInvisibleDriver() {
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (requested && *requested) {
+        return false;
+    }
+    const char* chosen = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = chosen ? chosen : "";
+    return driver == "offscreen" || driver == "dummy";
+}
+
 void ReportNoDisplay(const std::string& why) {
     Log::Errorf("watersort: no display available ({}); run with --headless to play without a window", why);
 }
@@ -79,6 +91,10 @@ int RunApp(const LaunchOptions& options, FrameDriver& engine, const std::functio
             return kExitFailure;
         }
         ReportNoDisplay(SDL_GetError());
+        return kExitFailure;
+    }
+    if (!options.headless && FellBackToAnInvisibleDriver()) {
+        ReportNoDisplay(std::string("SDL found only its ") + SDL_GetCurrentVideoDriver() + " video driver");
         return kExitFailure;
     }
 

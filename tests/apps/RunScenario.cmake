@@ -26,6 +26,9 @@ set(launcher "")
 if(VIDEO_DRIVER STREQUAL "none")
   # The x11 driver with no DISPLAY fails for certain, whatever this machine has.
   set(launcher ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY SDL_VIDEODRIVER=x11)
+elseif(VIDEO_DRIVER STREQUAL "fallback")
+  # No display and no driver asked for: SDL falls back on its own to one that draws nowhere.
+  set(launcher ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER)
 elseif(VIDEO_DRIVER)
   set(launcher ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=${VIDEO_DRIVER})
 endif()
