@@ -2,6 +2,7 @@
 
 #include "game/board/BottleController.h"
 #include "game/board/BottlesManager.h"
+#include "game/board/PuzzleDatabase.h"
 
 namespace game {
 namespace {
@@ -19,6 +20,10 @@ BoardHooks& BoardHooks::Current() {
     }
     static StandaloneBoardHooks standalone;
     return standalone;
+}
+
+BoardHooks* BoardHooks::Installed() {
+    return InstalledHooks();
 }
 
 void BoardHooks::Install(BoardHooks* hooks) {

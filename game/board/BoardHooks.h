@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "game/board/BottlePool.h"
@@ -8,6 +10,18 @@
 namespace game {
 
 class BottleController;
+struct PuzzleDatabase;
+
+// Heights of the bottle rows as fractions of the screen height (the game configuration's
+// bottlePosOneRow, bottlePosTwoRow1, bottlePosTowRow2).
+struct BoardRows {
+    float oneRow = 0.5f;
+    float twoRowUpper = 0.66f;
+    float twoRowLower = 0.38f;
+};
+
+// Identifies a playing sound so it can be stopped again; 0 is none.
+using SoundToken = std::uint64_t;
 
 // Everything the board asks of or tells the rest of the game: the level flow, the player record,
 // the event bus, the pages, the guide, vibration, sound, effects, layout, pools and the bottle's
@@ -19,6 +33,8 @@ public:
 
     // The installed hooks, or StandaloneBoardHooks when none are installed.
     static BoardHooks& Current();
+    // The installed hooks, or nullptr when none are installed.
+    static BoardHooks* Installed();
     // Installs hooks (not owned); nullptr returns to the standalone ones.
     static void Install(BoardHooks* hooks);
 
@@ -32,6 +48,9 @@ public:
     virtual void SetIsBottleFull(bool full) = 0;
     virtual void SetIsColorWrong(bool wrong) = 0;
     virtual void FinishLevel() = 0;
+    // The puzzle database of the run (palette, catalogues, camera sizes, bottle size), or nullptr.
+    virtual const PuzzleDatabase* Database() const = 0;
+    virtual BoardRows Rows() const = 0;
 
     // Events of the board.
     virtual void OnLevelStart() = 0;
@@ -46,6 +65,10 @@ public:
     virtual void PlayPopUpSound() = 0;
     virtual void PlayVictorySound() = 0;
     virtual void PlaySettleEffect() = 0;
+    virtual void PlayRefusalSound() = 0;             // AudioConfig.PourNegeative
+    virtual SoundToken PlayPourSound(int clip) = 0;  // AudioConfig.Pour[clip], 0 for one unit
+    virtual void StopPourSound(SoundToken sound) = 0;
+    virtual void PlayFillUpSound() = 0;  // AudioConfig.FillUp
 
     // Pools, layout and the level-change slide. The slide must call BottlesManager::RebuildBoard
     // once the outgoing board is out of sight.
@@ -88,6 +111,8 @@ public:
     void SetIsBottleFull(bool full) override { isBottleFull = full; }
     void SetIsColorWrong(bool wrong) override { isColorWrong = wrong; }
     void FinishLevel() override {}
+    const PuzzleDatabase* Database() const override { return database.get(); }
+    BoardRows Rows() const override { return rows; }
 
     void OnLevelStart() override {}
     void OnNoSteps() override {}
@@ -100,6 +125,10 @@ public:
     void PlayPopUpSound() override {}
     void PlayVictorySound() override {}
     void PlaySettleEffect() override {}
+    void PlayRefusalSound() override {}
+    SoundToken PlayPourSound(int) override { return 0; }
+    void StopPourSound(SoundToken) override {}
+    void PlayFillUpSound() override {}
 
     BottleController& TakeBottleFromPool() override { return pool_.GetPooledObject(); }
     void ReclaimBottlesToPool() override { pool_.ReturnToPoolEverything(); }
@@ -128,9 +157,11 @@ public:
     bool bottleIsTouched = false;
     bool isBottleFull = false;
     bool isColorWrong = false;
+    std::shared_ptr<const PuzzleDatabase> database;
+    BoardRows rows;
 
 private:
-    BottlePool pool_;
+    StandInBottlePool pool_;
     bool slidePending_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "game/board/BoardHooks.h"
 #include "game/board/LevelData.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 namespace {
@@ -160,6 +161,7 @@ void BottleController::CancelPourMove() {
     if (!pourMove_) {
         return;
     }
+    StopMotion();
     BottleController& target = *pourMove_->target;
     Transfer(target, std::max(opAmount_, 0.0f));
     opAmount_ = 0.0f;
@@ -172,6 +174,9 @@ void BottleController::CancelPourMove() {
     if (target.pourInBottleCount_ == 0) {
         target.state_ = BottleState::Idle;
     }
+    BoardHooks& hooks = BoardHooks::Current();
+    hooks.RefreshRenderer(*this);
+    hooks.RefreshRenderer(target);
 }
 
 void BottleController::vibration() {
@@ -180,6 +185,10 @@ void BottleController::vibration() {
 }
 
 void BottleController::VibrationEndEvent() {
+    if (engine::Animator* animator = parts_.bottleAnimator.Get()) {
+        animator->SetEnabled(false);
+    }
+    GetTransform().SetEulerAngles(glm::vec3(0.0f));
     isVibration_ = false;
 }
 

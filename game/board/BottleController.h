@@ -1,33 +1,54 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/board/BottleState.h"
 #include "game/board/PourRules.h"
+#include "game/board/SpoutController.h"
 #include "game/board/WaterLayer.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/TweenSequence.h"
 
 namespace game {
 
-// The model of one bottle: its layers, what it will hold once the pours already started have
-// landed, and the steps of a pour move. The pour animation drives those steps; without one,
-// PourMoveStepper plays them to the end.
+// One bottle of the board, the component of the bottle template ("Prefabs/Bottle").
+//
+// The model: its layers, what it will hold once the pours already started have landed, and the
+// steps of a pour move. The pour animation drives those steps; without one (no scene hooks
+// installed), PourMoveStepper plays them to the end. Everything the model wants drawn goes
+// through BoardHooks, so a bottle without its template parts is a plain model.
 //
 // ActiveBottleCount counts the bottles that hold a running pour move. A move is counted when it
 // starts (PourTo) and uncounted exactly once: when the bottle is back in its place
-// (FinishMoveBack) or when the move is stopped early (CancelPourMove, which ResetLayers and the
-// board rebuild call for every bottle they take off the board). So it reads 0 whenever no bottle
-// moves, also after a rebuild that cut a pour short.
-class BottleController {
+// (FinishMoveBack) or when the move is stopped early (CancelPourMove, which ResetLayers, the
+// layout and the board rebuild call). So it reads 0 whenever no bottle moves, also after a
+// rebuild that cut a pour short.
+//
+// The rendering: the template's glass, water (four colour and four height slots), wave, bubbles,
+// cap, the four pivot markers on the lips and bottom corners, and the refusal shake. The glass is
+// the bottle's ninth child (index 8), where the first-level guide looks for it.
+class BottleController : public engine::Component, public engine::AnimationEventReceiver {
 public:
     static constexpr float MaxAmount = PourRules::Capacity;
+    static constexpr float RestingTopSpacePercent = 0.2f;
 
     BottleController() = default;
-    ~BottleController();  // a bottle that goes away mid-pour no longer counts as moving
-    BottleController(const BottleController&) = delete;
-    BottleController& operator=(const BottleController&) = delete;
+    ~BottleController() override;  // a bottle that goes away mid-pour no longer counts as moving
 
     static int ActiveBottleCount() { return activeBottleCount_; }
+
+    // ---- Model ----
 
     // Loads bottle bottleIndex of the current level: layers of the definition (listed top down) or
     // empty past FullBottleCount. Any running pour move of this bottle is cancelled first.
@@ -45,7 +66,8 @@ public:
     void FinishMoveBack();                // back in place: State Idle, the move is over
 
     // Ends a running pour move at once, e.g. when its animation is killed: the water still in flight
-    // lands, both bottles are back at rest and the move is no longer counted. Nothing when idle.
+    // lands, both bottles are back at rest and the move is no longer counted. The animation of the
+    // move stops where it is. Nothing when idle.
     void CancelPourMove();
 
     bool HasPourMove() const { return pourMove_.has_value(); }
@@ -55,6 +77,8 @@ public:
     // The refusal shake; a shaking bottle ignores taps until VibrationEndEvent.
     void vibration();
     void VibrationEndEvent();
+    // The shake's animation, sound and vibration (scene hooks); ends in VibrationEndEvent.
+    void PlayRefusalShake();
 
     BottleState State() const { return state_; }
     void SetState(BottleState state) { state_ = state; }
@@ -77,6 +101,65 @@ public:
     // Bottom first, top last.
     std::vector<WaterLayer> Layers;
 
+    // ---- Animation (BottlePourMove.cpp) ----
+
+    void OnSelect();    // lifts by selectMoveOffset
+    void OnDeselect();  // and back down; both blend, so a quick re-tap never drifts
+    // The animated pour: tilt to the target, stream through a spout, return, cap, then the board's
+    // end-of-move checks. Called by PourTo through the scene hooks.
+    void MoveBottleToTarget(BottleController& target, float amount);
+    // Stops every tween of the bottle and its pour move's sequence, without completing them.
+    void StopMotion();
+    // Per-bottle reset at layout: cap parked, animator off, motion stopped, upright, resting
+    // position taken, the player's skin and cap applied.
+    void Init();
+
+    // ---- Rendering (BottleRendering.cpp) ----
+
+    void UpdateMatColor();
+    void UpdateBottleCapacity();
+    void UpdateColorHeight();
+    void ShowWave(bool shown);
+    void CapBottle();    // the cap comes down, then the sound, the effect and a bounce
+    void UncapBottle();  // undo of a completed bottle: the cap is hidden at once
+    bool IsCapped() const;
+
+    // Glass and water of a catalogue skin; the cap sprite of a catalogue cap. Unknown names, or
+    // entries whose sprites are missing, leave the look as it is.
+    void ChangeSkin(std::string_view bottleId);
+    void ChangeCap(std::string_view capId);
+
+    glm::vec3 originPos() const { return originPos_; }
+    float waterLevel() const { return waterLevel_; }
+    float realCapacity() const { return realCapacity_; }
+    float topSpacePercent() const { return topSpacePercent_; }
+    // The glass's lip and bottom marker on the side the bottle pours from.
+    const engine::SceneObject* curTopPivot() const { return curTopPivot_.Get(); }
+    const engine::SceneObject* curBottomPivot() const { return curBottomPivot_.Get(); }
+    engine::SpriteRenderer* water() const { return parts_.water.Get(); }
+    engine::SpriteRenderer* wave() const { return parts_.wave.Get(); }
+    engine::SpriteRenderer* glass() const { return parts_.bottle.Get(); }
+    engine::SceneObject* cap() const { return parts_.cap.Get(); }
+
+    // The template's values; see Prefabs/Bottle.json.
+    struct Parts {
+        engine::Ref<engine::SceneObject> topLeftPivot, topRightPivot, bottomLeftPivot, bottomRightPivot;
+        engine::Ref<engine::SpriteRenderer> wave, water, bottle;
+        engine::Ref<engine::SpriteMask> waveMask;
+        engine::Ref<engine::SceneObject> bubble, bubbleMask;
+        engine::Ref<engine::Animator> bottleAnimator;
+        engine::Ref<engine::SceneObject> cap, capOpenPos, capClosePos;
+    };
+    void SetParts(const Parts& parts);
+    void SetSelectMoveOffset(glm::vec3 offset) { selectMoveOffset_ = offset; }
+
+    static void RegisterComponentType();
+
+protected:
+    void OnCreated() override;
+    void OnFrame() override;
+    bool OnAnimationEvent(std::string_view callback) override;
+
 private:
     struct PourMove {
         BottleController* target = nullptr;
@@ -89,8 +172,18 @@ private:
     void Transfer(BottleController& target, float amount);
     void PourInstantly(BottleController& target, int colorIndex, float amount);
 
+    // The pour move's steps as the sequence calls them.
+    void ChoosePouringSide(const BottleController& target);
+    void ArriveAtPouringPose();
+    void Pouring(float scaledSeconds);  // one frame of the stream and the tilt with it
+    void LeavePouringPose();
+    void ArriveBackInPlace();
+    void HideSpout();
+    void ToggleBubbles(float seconds);
+
     static inline int activeBottleCount_ = 0;
 
+    // Model.
     BottleState state_ = BottleState::Idle;
     float destTotalAmount_ = 0.0f;
     float opAmount_ = 0.0f;
@@ -98,6 +191,25 @@ private:
     bool isVibration_ = false;
     float moveDuration_ = 0.5f;
     std::optional<PourMove> pourMove_;
+
+    // Rendering.
+    glm::vec3 selectMoveOffset_{0.0f, 0.38f, 0.0f};
+    Parts parts_;
+    engine::Ref<engine::SceneObject> curTopPivot_, curBottomPivot_;
+    std::array<int, 4> colorProperties_{};
+    std::array<int, 4> heightProperties_{};
+    glm::vec3 originPos_{0.0f};
+    engine::TweenSequence pourSequence_;
+    float waterLevel_ = -10.0f;
+    float realCapacity_ = MaxAmount;
+    float topSpacePercent_ = RestingTopSpacePercent;
+    float bubbleTimer_ = 0.0f;
+    float rotateSpeed_ = 0.0f;  // degrees per scaled second while streaming
+    bool pouring_ = false;      // the Pouring frame work runs in OnFrame while set
+    engine::Ref<SpoutController> spout_;
+    std::uint64_t pourSound_ = 0;
+    std::string appliedSkin_;
+    std::string appliedCap_;
 };
 
 }  // namespace game

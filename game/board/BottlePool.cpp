@@ -3,35 +3,44 @@
 #include <algorithm>
 
 #include "game/board/BottleController.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 
-BottlePool::BottlePool(std::size_t initialSize) {
-    bottles_.reserve(initialSize);
-    for (std::size_t i = 0; i < initialSize; ++i) {
-        bottles_.push_back(Slot{std::make_unique<BottleController>(), false});
+StandInBottlePool::Slot StandInBottlePool::NewBottle() {
+    engine::SceneObject& object = engine::SceneObject::Create("Bottle");
+    return {engine::Ref<engine::SceneObject>(object), &object.AddComponent<BottleController>(), false};
+}
+
+void StandInBottlePool::Refill() {
+    const bool gone =
+        std::any_of(bottles_.begin(), bottles_.end(), [](const Slot& slot) { return !slot.object; });
+    if (gone) {
+        bottles_.clear();
+    }
+    while (bottles_.size() < initialSize_) {
+        bottles_.push_back(NewBottle());
     }
 }
 
-BottlePool::~BottlePool() = default;
-
-BottleController& BottlePool::GetPooledObject() {
+BottleController& StandInBottlePool::GetPooledObject() {
+    Refill();
     auto free = std::find_if(bottles_.begin(), bottles_.end(), [](const Slot& slot) { return !slot.inUse; });
     if (free == bottles_.end()) {
-        bottles_.push_back(Slot{std::make_unique<BottleController>(), false});
+        bottles_.push_back(NewBottle());
         free = std::prev(bottles_.end());
     }
     free->inUse = true;
     return *free->bottle;
 }
 
-void BottlePool::ReturnToPoolEverything() {
+void StandInBottlePool::ReturnToPoolEverything() {
     for (auto& slot : bottles_) {
         slot.inUse = false;
     }
 }
 
-std::size_t BottlePool::InUse() const {
+std::size_t StandInBottlePool::InUse() const {
     return static_cast<std::size_t>(
         std::count_if(bottles_.begin(), bottles_.end(), [](const Slot& slot) { return slot.inUse; }));
 }

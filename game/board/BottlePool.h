@@ -1,20 +1,21 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 
 class BottleController;
 
-// Bottles kept for reuse between levels: handed out in order, never destroyed while the pool lives.
-class BottlePool {
+// The board's pool when no scene hooks are installed: bare bottles (an object with only a
+// BottleController) in the current scene, made when first asked for and handed out in order.
+// Bottles whose scene went away are made again.
+class StandInBottlePool {
 public:
-    explicit BottlePool(std::size_t initialSize = 14);
-    ~BottlePool();
-    BottlePool(const BottlePool&) = delete;
-    BottlePool& operator=(const BottlePool&) = delete;
+    explicit StandInBottlePool(std::size_t initialSize = 14) : initialSize_(initialSize) {}
 
     // The first bottle not in use, or a new one when all are in use.
     BottleController& GetPooledObject();
@@ -25,9 +26,14 @@ public:
 
 private:
     struct Slot {
-        std::unique_ptr<BottleController> bottle;
+        engine::Ref<engine::SceneObject> object;  // reads as empty once its scene is gone
+        BottleController* bottle = nullptr;
         bool inUse = false;
     };
+    static Slot NewBottle();
+    void Refill();
+
+    std::size_t initialSize_;
     std::vector<Slot> bottles_;
 };
 

@@ -1,7 +1,8 @@
 #include "game/board/BottlesManager.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
+#include <span>
 
 #include "game/board/BoardHooks.h"
 #include "game/board/BottleController.h"
@@ -116,19 +117,36 @@ void BottlesManager::NoSteps() {
 }
 
 bool BottlesManager::ContainsDuplicate(const std::vector<BottleController*>& bCs) {
-    // Only the first bottle seen with each top colour is remembered, with whether it was full.
-    std::map<int, bool> firstOfColorIsFull;
+    // Only the first bottle seen with each top colour is remembered, with whether it was full. A
+    // board holds few bottles, so a small table searched in order beats a map and allocates
+    // nothing after every move.
+    struct Seen {
+        int color;
+        bool isFull;
+    };
+    constexpr std::size_t InlineBottles = 32;
+    std::array<Seen, InlineBottles> inlineTable{};
+    std::vector<Seen> largeTable;
+    std::span<Seen> table(inlineTable);
+    if (bCs.size() > InlineBottles) {
+        largeTable.resize(bCs.size());
+        table = largeTable;
+    }
+    std::size_t seenCount = 0;
     for (const BottleController* bottle : bCs) {
         if (bottle->IsEmpty()) {
             return true;
         }
         const int color = bottle->TopLayer().ColorIndex;
-        if (auto seen = firstOfColorIsFull.find(color); seen != firstOfColorIsFull.end()) {
-            if (!bottle->IsFull() || !seen->second) {
+        const auto seenEnd = table.begin() + static_cast<std::ptrdiff_t>(seenCount);
+        const auto seen =
+            std::find_if(table.begin(), seenEnd, [color](const Seen& entry) { return entry.color == color; });
+        if (seen != seenEnd) {
+            if (!bottle->IsFull() || !seen->isFull) {
                 return true;
             }
         } else {
-            firstOfColorIsFull.emplace(color, bottle->IsFull());
+            table[seenCount++] = Seen{color, bottle->IsFull()};
         }
     }
     return false;
@@ -214,6 +232,8 @@ void BottlesManager::ResetClassState() {
     for (BottleController* bottle : bottleControllers_) {
         bottle->CancelPourMove();
     }
+    bottlePool_ = nullptr;
+    spoutPool_ = nullptr;
     extraEmptyBottleGetted_ = false;
     finished_ = false;
     moveOpStack_.clear();

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
+#include <string_view>
 #include <vector>
 
+#include "framework/core/Pool.h"
+#include "framework/core/PoolTemplate.h"
+#include "framework/core/Singleton.h"
 #include "game/board/BottleMoveData.h"
+#include "platform/tween/TweenSequence.h"
 
 namespace game {
 
@@ -10,9 +17,17 @@ class BottleController;
 
 // The board of the running level: turns taps into selections and pours, records every pour for
 // undo, counts moves against a step limit and notices solved and stuck boards. Board state is
-// class-wide: one bottle list, one selection and one undo stack per process.
-class BottlesManager {
+// class-wide: one bottle list, one selection and one undo stack per process, so the rules work
+// without a scene. The scene singleton (on the game scene's board object) adds what needs one:
+// the bottle and spout pools under its object, the level-change slide of its object and the
+// layout through the board camera.
+class BottlesManager : public corvane::Singleton<BottlesManager> {
 public:
+    static constexpr std::string_view kTypeName = "BottlesManager";
+    static constexpr float DefaultScrollDuration = 0.3f;
+    static constexpr int BottlePoolSize = 14;
+    static constexpr int SpoutPoolSize = 4;
+
     // A tap on a bottle: selects, deselects or pours.
     static void CheckHitBottle(BottleController& targetBottle);
     // Whether source may pour into target; records why not on the level flow.
@@ -57,9 +72,41 @@ public:
     // Forgets all board state (tests, and a new game session).
     static void ResetClassState();
 
+    // ---- Pools, layout and the slide (a scene with a BottlesManager) ----
+
+    // The pools "Bottle" (14 copies) and "Spout" (4), growing on demand, under the manager's
+    // object. Nothing without a template. A pool of the same name from an earlier game scene is
+    // replaced, as its copies went with that scene.
+    static void InitBottlePool(const corvane::PoolTemplate& bottleTemplate);
+    static void InitSpoutPool(const corvane::PoolTemplate& spoutTemplate);
+    // The pools while they exist; nullptr before InitBottlePool / InitSpoutPool.
+    static corvane::Pool* BottlePool();
+    static corvane::Pool* SpoutPool();
+    // Every bottle back into its pool, its motion stopped.
+    static void ReclaimBottlesToPool();
+    // Rows and gaps for the number of bottles, the camera fitted to the board (see BoardLayout).
+    static void LayoutBottles();
+    static void ChangeSkin(std::string_view bottleId);
+    static void ChangeCap(std::string_view capId);
+
+    // Seconds of each half of the level-change slide.
+    float scrollDuration() const { return scrollDuration_; }
+    void setScrollDuration(float seconds);
+    // Slides the board out to the left, rebuilds it and slides it in from the right.
+    void PlaySpawnSequence();
+    bool IsSliding() const { return spawnSequence_.IsPlaying(); }
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
 private:
     static void PourSelectedInto(BottleController& targetBottle);
     static void Deselect();
+    static corvane::Pool* LivePool(corvane::Pool* pool, std::string_view name);
+    static corvane::Pool* AddBoardPool(std::string_view name, const corvane::PoolTemplate& poolTemplate,
+                                       int size);
+    void BuildSpawnSequence();
 
     static inline bool extraEmptyBottleGetted_ = false;
     static inline bool finished_ = false;
@@ -67,6 +114,12 @@ private:
     static inline std::vector<BottleController*> bottleControllers_;
     static inline BottleController* sourceBottle_ = nullptr;
     static inline int firstClick_ = 0;
+    static inline corvane::Pool* bottlePool_ = nullptr;
+    static inline corvane::Pool* spoutPool_ = nullptr;
+    static inline std::vector<glm::vec2> layoutScratch_;
+
+    float scrollDuration_ = DefaultScrollDuration;
+    engine::TweenSequence spawnSequence_;
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include "game/board/BottlesManager.h"
 #include "game/board/PourMoveStepper.h"
 #include "platform/base/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
 
 namespace game::testing {
 
@@ -28,6 +30,13 @@ public:
         StandaloneBoardHooks::PlayRefusalShake(bottle);
     }
     void CapBottle(BottleController& bottle) override { capped.push_back(&bottle); }
+    void PlayRefusalSound() override { ++refusalSounds; }
+    SoundToken PlayPourSound(int clip) override {
+        pourClips.push_back(clip);
+        return static_cast<SoundToken>(pourClips.size());
+    }
+    void StopPourSound(SoundToken sound) override { stoppedSounds.push_back(sound); }
+    void PlayFillUpSound() override { ++fillUps; }
     void UncapBottle(BottleController& bottle) override { uncapped.push_back(&bottle); }
 
     int levelStarts = 0;
@@ -40,6 +49,10 @@ public:
     std::vector<BottleController*> shaken;
     std::vector<BottleController*> capped;
     std::vector<BottleController*> uncapped;
+    int refusalSounds = 0;
+    std::vector<int> pourClips;
+    std::vector<SoundToken> stoppedSounds;
+    int fillUps = 0;
 };
 
 // A definition bottle, layers listed from the top down as (amount, colour).
@@ -74,12 +87,19 @@ class BoardTest : public ::testing::Test {
 protected:
     BoardTest() : scoped_(hooks) {
         BottlesManager::ResetClassState();
+        engine::Runtime::Shutdown();
         hooks.curLevelIndex = 3;
         engine::Log::SetStandardErrorEnabled(false);  // refusals log a line each
     }
     ~BoardTest() override {
         BottlesManager::ResetClassState();
+        engine::Runtime::Shutdown();
         engine::Log::SetStandardErrorEnabled(true);
+    }
+
+    // A bare bottle (no template parts): the model alone.
+    static BottleController& NewBottle() {
+        return engine::SceneObject::Create("Bottle").AddComponent<BottleController>();
     }
 
     void StartLevel(const LevelData& level) {

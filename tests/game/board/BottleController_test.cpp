@@ -32,8 +32,8 @@ protected:
 
 TEST_F(BottleControllerTest, LoadsDefinitionTopDownAndLeavesBottlesPastTheFilledOnesEmpty) {
     const LevelData level = Level({Filled({{1, 3}, {2, 1}, {1, 2}})}, 1);
-    BottleController filled;
-    BottleController empty;
+    BottleController& filled = NewBottle();
+    BottleController& empty = NewBottle();
     Load(filled, level, 0);
     Load(empty, level, 1);
 
@@ -49,7 +49,7 @@ TEST_F(BottleControllerTest, LoadsDefinitionTopDownAndLeavesBottlesPastTheFilled
 }
 
 TEST_F(BottleControllerTest, TwoAdjacentLayersOfOneColourFromADefinitionStayTwoAndTheBottleIsNotDone) {
-    BottleController bottle;
+    BottleController& bottle = NewBottle();
     Load(bottle, Level({Filled({{2, 4}, {2, 4}})}, 0), 0);
     EXPECT_EQ(bottle.Layers.size(), 2u);
     EXPECT_TRUE(bottle.IsFull());
@@ -60,15 +60,15 @@ TEST_F(BottleControllerTest, FullnessAllowsOnlyFloatDrift) {
     const std::pair<float, bool> cases[] = {
         {4.0f, true}, {3.995f, true}, {4.009f, true}, {3.98f, false}, {3.0f, false}};
     for (auto [amount, full] : cases) {
-        BottleController bottle;
+        BottleController& bottle = NewBottle();
         bottle.SetDestTotalAmount(amount);
         EXPECT_EQ(bottle.IsFull(), full) << amount;
     }
 }
 
 TEST_F(BottleControllerTest, BookingAPourChangesAmountsAtOnceAndLayersOnlyWhenTheStreamRuns) {
-    BottleController giver;
-    BottleController receiver;
+    BottleController& giver = NewBottle();
+    BottleController& receiver = NewBottle();
     Load(giver, Level({Filled({{2, 5}, {2, 1}})}, 1), 0);
     Load(receiver, Level({Filled({{2, 5}, {2, 1}})}, 1), 1);
 
@@ -95,8 +95,8 @@ TEST_F(BottleControllerTest, BookingAPourChangesAmountsAtOnceAndLayersOnlyWhenTh
 
 TEST_F(BottleControllerTest, APartlyPouredTopLayerKeepsItsRest) {
     const LevelData level = Level({Filled({{3, 2}, {1, 0}}), Filled({{3, 2}})}, 0);
-    BottleController giver;
-    BottleController receiver;
+    BottleController& giver = NewBottle();
+    BottleController& receiver = NewBottle();
     Load(giver, level, 0);
     Load(receiver, level, 1);
 
@@ -113,8 +113,8 @@ TEST_F(BottleControllerTest, APartlyPouredTopLayerKeepsItsRest) {
 
 TEST_F(BottleControllerTest, ALongFrameStreamsNoMoreThanWasBooked) {
     const LevelData level = Level({Filled({{3, 2}, {1, 0}}), Filled({{3, 2}})}, 0);
-    BottleController giver;
-    BottleController receiver;
+    BottleController& giver = NewBottle();
+    BottleController& receiver = NewBottle();
     Load(giver, level, 0);
     Load(receiver, level, 1);
 
@@ -127,9 +127,9 @@ TEST_F(BottleControllerTest, ALongFrameStreamsNoMoreThanWasBooked) {
 
 TEST_F(BottleControllerTest, TwoConcurrentPoursOfOneColourStreamIntoTheSameTopLayer) {
     const LevelData level = Level({Filled({{1, 7}, {3, 0}}), Filled({{1, 7}, {3, 1}}), Filled({{1, 7}})}, 0);
-    BottleController first;
-    BottleController second;
-    BottleController receiver;
+    BottleController& first = NewBottle();
+    BottleController& second = NewBottle();
+    BottleController& receiver = NewBottle();
     Load(first, level, 0);
     Load(second, level, 1);
     Load(receiver, level, 2);
@@ -160,9 +160,9 @@ TEST_F(BottleControllerTest, TwoConcurrentPoursOfOneColourStreamIntoTheSameTopLa
 
 TEST_F(BottleControllerTest, UndoMovesTheWaterBackAtOnceWithoutChangingState) {
     const LevelData level = Level({Filled({{2, 3}, {2, 1}}), Filled({{1, 4}})}, 1);
-    BottleController giver;
-    BottleController receiver;
-    BottleController empty;
+    BottleController& giver = NewBottle();
+    BottleController& receiver = NewBottle();
+    BottleController& empty = NewBottle();
     Load(giver, level, 0);
     Load(receiver, level, 1);
     Load(empty, level, 2);
@@ -186,8 +186,8 @@ TEST_F(BottleControllerTest, UndoMovesTheWaterBackAtOnceWithoutChangingState) {
 
 TEST_F(BottleControllerTest, CancellingAPourLandsTheWaterInFlightAndStopsCountingTheMove) {
     const LevelData level = Level({Filled({{2, 3}, {2, 1}})}, 1);
-    BottleController giver;
-    BottleController receiver;
+    BottleController& giver = NewBottle();
+    BottleController& receiver = NewBottle();
     Load(giver, level, 0);
     Load(receiver, level, 1);
 

@@ -257,6 +257,7 @@ public:
 
 TEST(UITouchHandlerTest, ATapOnABottleReachesTheTapRuleAndOtherTapsAreIgnored) {
     BottlesManager::ResetClassState();
+    engine::Runtime::Shutdown();
     RayCastHooks hooks;
     ScopedBoardHooks scoped(hooks);
     hooks.curLevelIndex = 3;
@@ -264,12 +265,13 @@ TEST(UITouchHandlerTest, ATapOnABottleReachesTheTapRuleAndOtherTapsAreIgnored) {
     BottlesManager::InitBottles();
     hooks.PlayPendingSlide();
 
-    UITouchHandler handler;
+    auto& handler = engine::SceneObject::Create("TouchArea").AddComponent<UITouchHandler>();
     handler.OnPointerClick({450.0f, 10.0f});
     EXPECT_EQ(hooks.levelStarts, 0);
     handler.OnPointerClick({150.0f, 10.0f});
     EXPECT_EQ(BottlesManager::SourceBottle(), BottlesManager::Bottles()[1]);
     BottlesManager::ResetClassState();
+    engine::Runtime::Shutdown();
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "framework/core/Singleton.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace game {
+
+// The background behind the board: the sprite of the player's chosen catalogue background,
+// stretched over the board camera's whole view. It is drawn in the world, under the bottles,
+// because the interface is always drawn above the world.
+class BgController : public corvane::Singleton<BgController> {
+public:
+    static constexpr std::string_view kTypeName = "BgController";
+
+    // The catalogue background bgId; an unknown name changes nothing, an entry without a sprite
+    // keeps the sprite and takes only the drawing mode.
+    void ChangeSprite(std::string_view bgId);
+    // Kept for the layout, which calls it with the camera's new size; the background already
+    // covers every camera size, so there is nothing to animate.
+    void DoAnimHeight(float height, float duration);
+
+    engine::SpriteRenderer* image() const { return image_.Get(); }
+    // Sliced when the catalogue says 1, tiled otherwise; stretched to the view either way.
+    bool DrawsSliced() const { return sliced_; }
+
+protected:
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnAfterFrame() override;
+
+private:
+    engine::Ref<engine::SpriteRenderer> image_;
+    bool sliced_ = false;
+};
+
+}  // namespace game
