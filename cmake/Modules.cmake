@@ -50,9 +50,14 @@ function(ws_gtest name)
   target_compile_definitions(${name} PRIVATE WATERSORT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              WATERSORT_BINARY_DIR="${PROJECT_BINARY_DIR}")
   ws_target_defaults(${name})
+  # Each build tree gets its own temporary folder, so test runs of two builds at once (default and
+  # asan, or two developers' trees) never share files.
+  set(temp_folder ${PROJECT_BINARY_DIR}/test-tmp)
+  file(MAKE_DIRECTORY ${temp_folder})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-                       "WATERSORT_ASSETS=${PROJECT_SOURCE_DIR}/assets/Resources")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES
+                       ENVIRONMENT "WATERSORT_ASSETS=${PROJECT_SOURCE_DIR}/assets/Resources"
+                       ENVIRONMENT_MODIFICATION "TEST_TMPDIR=set:${temp_folder}/")
 endfunction()
 
 # Adds every sub-folder of the current folder that has its own CMakeLists.txt.
