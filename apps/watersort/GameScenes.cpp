@@ -1,13 +1,44 @@
 #include "apps/watersort/GameScenes.h"
 
+#include <string>
+
+#include "framework/ui/UIManager.h"
+#include "game/board/BoardScene.h"
+#include "game/flow/GameController.h"
+#include "game/flow/GameInitializer.h"
+#include "platform/base/Log.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
 
 namespace watersort {
+namespace {
 
-// The start-up scene is empty until the game's own start-up component lands in it.
+constexpr std::string_view kSplashTemplate = "SplashScreen";
+
+}  // namespace
+
+void BuildStartupScene(engine::Scene&) {
+    if (!engine::Prefabs::Instantiate(kSplashTemplate)) {
+        engine::Log::Error("watersort: the splash screen template is missing; the game cannot start");
+    }
+}
+
+void BuildGameScene(engine::Scene& scene) {
+    game::BoardScene::Build(scene);
+    if (engine::SceneObject* canvas = engine::Prefabs::Instantiate(corvane::UIManager::RootCanvasTemplate)) {
+        canvas->SetName(std::string(corvane::UIManager::RootCanvasName));
+    }
+    // Last: its start-up fills the pools the board made and starts the saved level.
+    scene.CreateObject(std::string(game::GameController::kTypeName)).AddComponent<game::GameController>();
+}
+
 void StartGameScenes() {
-    constexpr const char* kStartupScene = "Startup";
-    engine::Runtime::RegisterScene(kStartupScene, [](engine::Scene&) {});
+    game::BoardScene::RegisterComponentTypes();
+    game::BoardScene::DefineSortingLayers();
+    game::GameInitializer::RegisterComponentType();
+    engine::Runtime::RegisterScene(std::string(kStartupScene), BuildStartupScene);
+    engine::Runtime::RegisterScene(std::string(kGameScene), BuildGameScene);
     engine::Runtime::LoadScene(kStartupScene);
 }
 

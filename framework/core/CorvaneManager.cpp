@@ -3,12 +3,15 @@
 #include <array>
 #include <string_view>
 
+#include "framework/audio/AudioManager.h"
 #include "framework/core/ResourcesManager.h"
 #include "framework/record/RecordManager.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "framework/time/TimeManager.h"
 #include "framework/tween/TweenManager.h"
+#include "framework/tween/TweenManagerComponent.h"
+#include "framework/ui/UIManager.h"
 #include "platform/core/Runtime.h"
 
 namespace corvane {
@@ -39,10 +42,17 @@ constexpr std::array kBootstrapSteps{
     BootstrapStep{"GMManager", StartDebugConsole},
     BootstrapStep{"RecordManager", [] { RecordManager::Init(); }},
     BootstrapStep{"TimeManager", [] { TimeManager::Init(); }},
-    BootstrapStep{"TweenManager", [] { TweenManager::Init(300, 30, 0, true); }},
+    BootstrapStep{"AudioManager", [] { AudioManager::Init(); }},
+    // The scheduler is ticked every frame by its component.
+    BootstrapStep{"TweenManager",
+                  [] {
+                      TweenManager::Init(300, 30, 0, true);
+                      TweenManagerComponent::Instance();
+                  }},
     // Analytics before ads: the reward buttons report to analytics.
     BootstrapStep{"AnalyticsManager", [] { AnalyticsManager::Init(); }},
     BootstrapStep{"AdsManager", [] { AdsManager::Init(); }},
+    BootstrapStep{"UIManager", [] { UIManager::Init(); }},
 };
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "framework/ui/UiConsoleSection.h"
+
+#include <imgui.h>
+
+#include "framework/ui/UIManager.h"
+#include "platform/core/SceneObject.h"
+
+namespace corvane {
+
+void ToggleRootCanvas() {
+    if (engine::Canvas* root = UIManager::RootCanvas()) {
+        engine::SceneObject& object = root->Object();
+        object.SetActive(!object.ActiveSelf());
+    }
+}
+
+void DrawUiConsoleSection() {
+    if (ImGui::Button("隐藏 / 显示 UI")) {
+        ToggleRootCanvas();
+    }
+}
+
+}  // namespace corvane
