@@ -6,6 +6,7 @@
 #include "game/board/BoardScene.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameInitializer.h"
+#include "game/pages/PageComponentTypes.h"
 #include "platform/base/Log.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Runtime.h"
@@ -29,6 +30,7 @@ void BuildGameScene(engine::Scene& scene) {
     if (engine::SceneObject* canvas = engine::Prefabs::Instantiate(corvane::UIManager::RootCanvasTemplate)) {
         canvas->SetName(std::string(corvane::UIManager::RootCanvasName));
     }
+    game::AddPageShortcuts(scene);
     // Last: its start-up fills the pools the board made and starts the saved level.
     scene.CreateObject(std::string(game::GameController::kTypeName)).AddComponent<game::GameController>();
 }
@@ -37,6 +39,7 @@ void StartGameScenes() {
     game::BoardScene::RegisterComponentTypes();
     game::BoardScene::DefineSortingLayers();
     game::GameInitializer::RegisterComponentType();
+    game::RegisterPageComponentTypes();
     engine::Runtime::RegisterScene(std::string(kStartupScene), BuildStartupScene);
     engine::Runtime::RegisterScene(std::string(kGameScene), BuildGameScene);
     engine::Runtime::LoadScene(kStartupScene);

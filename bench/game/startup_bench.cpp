@@ -12,8 +12,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <fmt/format.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -153,8 +153,9 @@ bool WriteTenLevelScript(const fs::path& script) {
     out << "ads ready finish\nframes 170\n";
     const fs::path database = fs::path(WATERSORT_SOURCE_DIR) / "assets/Resources/PuzzleDatabase.json";
     for (int level = 0; level < 10; ++level) {
-        const std::string command = fmt::format("'{}' solve '{}' --kind normal --level {}",
-                                                (BinaryDir() / "levelgen").string(), database.string(), level);
+        const std::string command =
+            fmt::format("'{}' solve '{}' --kind normal --level {}", (BinaryDir() / "levelgen").string(),
+                        database.string(), level);
         FILE* solver = ::popen(command.c_str(), "r");
         if (!solver) {
             return false;
@@ -178,8 +179,8 @@ void Report(benchmark::State& state, const char* name, double game, double floor
     state.counters[fmt::format("game_{}", unit)] = game;
     state.counters[fmt::format("floor_{}", unit)] = floor;
     state.counters["x_floor"] = floor > 0 ? game / floor : 0;
-    state.SetLabel(fmt::format("{}: game {:.1f} {}, floor {:.1f} {}, {:.2f} x the floor", name, game, unit, floor,
-                               unit, floor > 0 ? game / floor : 0));
+    state.SetLabel(fmt::format("{}: game {:.1f} {}, floor {:.1f} {}, {:.2f} x the floor", name, game, unit,
+                               floor, unit, floor > 0 ? game / floor : 0));
 }
 
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
@@ -203,7 +204,8 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
         state.SetIterationTime(started.seconds);
     }
     if (runs > 0) {
-        Report(state, "cold start to the first frame", gameSeconds / runs * 1000, floorSeconds / runs * 1000, "ms");
+        Report(state, "cold start to the first frame", gameSeconds / runs * 1000, floorSeconds / runs * 1000,
+               "ms");
     }
     fs::remove_all(data);
 }
@@ -219,16 +221,17 @@ void BM_PeakMemoryTenLevels(benchmark::State& state) {
     const std::string game = (BinaryDir() / "watersort").string();
     for (auto _ : state) {
         fs::remove_all(folder / "data");
-        const ChildRun played = Run({game, "--headless", "--data-dir", (folder / "data").string(), "--script",
-                                     script.string()},
-                                    false);
+        const ChildRun played =
+            Run({game, "--headless", "--data-dir", (folder / "data").string(), "--script", script.string()},
+                false);
         const ChildRun bare = Run({SelfPath()}, true);
         if (played.status != 0 || bare.status != 0) {
             state.SkipWithError("the ten-level run or the floor failed");
             break;
         }
         state.SetIterationTime(played.seconds);
-        Report(state, "peak resident memory over ten levels", played.peakResidentMiB, bare.peakResidentMiB, "MiB");
+        Report(state, "peak resident memory over ten levels", played.peakResidentMiB, bare.peakResidentMiB,
+               "MiB");
     }
     fs::remove_all(folder);
 }

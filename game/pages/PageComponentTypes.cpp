@@ -1,0 +1,45 @@
+#include "game/pages/PageComponentTypes.h"
+
+#include "framework/ui/UIManager.h"
+#include "game/pages/MainPage.h"
+#include "game/pages/PageShortcuts.h"
+#include "game/pages/SettlePage.h"
+#include "platform/app/automation/AutomationHooks.h"
+#include "platform/core/ComponentTypes.h"
+#include "platform/core/Scene.h"
+
+namespace game {
+
+namespace {
+
+template <typename Page>
+nlohmann::ordered_json PageDump(std::string_view name) {
+    const auto& pages = corvane::UIManager::Pages();
+    auto found = pages.find(name);
+    auto* page = found == pages.end() ? nullptr : dynamic_cast<Page*>(found->second.Get());
+    return page ? page->DumpJson() : nlohmann::ordered_json(nullptr);
+}
+
+}  // namespace
+
+void RegisterPageComponentTypes() {
+    auto& hooks = engine::AutomationHooks::Main();
+    hooks.SetDumpSection("mainPage", [] { return PageDump<MainPage>("Main"); });
+    hooks.SetDumpSection("settlePage", [] { return PageDump<SettlePage>("Settle"); });
+    engine::ComponentTypes::Register<MainPage>(
+        std::string(MainPage::kTypeName), [](MainPage& page, const auto& values, const auto& context) {
+            corvane::UIBasePage::ReadPageValues(page, values, context);
+            page.SetShopButtonName(values.value("shopButton", std::string()));
+        });
+    engine::ComponentTypes::Register<SettlePage>(
+        std::string(SettlePage::kTypeName), [](SettlePage& page, const auto& values, const auto& context) {
+            corvane::UIBasePage::ReadPageValues(page, values, context);
+        });
+    engine::ComponentTypes::Register<PageShortcuts>(std::string(PageShortcuts::kTypeName));
+}
+
+void AddPageShortcuts(engine::Scene& scene) {
+    scene.CreateObject(std::string(PageShortcuts::kTypeName)).AddComponent<PageShortcuts>();
+}
+
+}  // namespace game

@@ -1,0 +1,110 @@
+# Runs the game headless once for a page scenario, in a fresh folder.
+#   WATERSORT, LEVELGEN, RECORD_TOOL   the executables
+#   DATABASE      the puzzle database the game plays (for PLAY_LEVELS)
+#   GAME_CONFIG   the game configuration asset, for the coins a level pays (for PLAY_LEVELS)
+#   WORK_DIR      emptied first; the game's data folder is WORK_DIR/data, screenshots WORK_DIR/shots
+#   SCRIPT        the automation script; with PLAY_LEVELS it is the script run after the levels
+#   PLAY_LEVELS   optional: first play this many normal levels from level 1 with the solver's
+#                 moves, taking the next button of each complete page and checking the record
+#   SEED_RECORD   optional: the save file starts as a new record with these JSON members
+#   ARGS          more arguments for the game, separated by '|'
+#   EXPECT_PNG    screenshots (under WORK_DIR/shots) that must be PNG images, separated by '|'
+#   CHECK_SAVE    when set, the script must write the dump "final.json" and the save file must
+#                 decrypt to the record in it
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}/data")
+
+if(SEED_RECORD)
+  execute_process(COMMAND "${RECORD_TOOL}" write "${WORK_DIR}/data/Save/SaveData.sav" "${SEED_RECORD}"
+                  RESULT_VARIABLE seeded)
+  if(NOT seeded EQUAL 0)
+    message(FATAL_ERROR "could not write the starting record")
+  endif()
+endif()
+
+set(script "${SCRIPT}")
+if(PLAY_LEVELS)
+  # What a won level pays with the next button comes from the game's configuration.
+  file(READ "${GAME_CONFIG}" game_config)
+  string(JSON COINS_PER_LEVEL GET "${game_config}" normalCoinGain)
+  set(script "${WORK_DIR}/play.txt")
+  set(text "# Generated: the first ${PLAY_LEVELS} levels with the solver's moves.\nads ready finish\nframes 170\n")
+  math(EXPR last "${PLAY_LEVELS} - 1")
+  # A pour move takes under 2.5 s; its bottle is capped well before the board checks itself.
+  set(MOVE_SECONDS 2.5)
+  set(LANDED_SECONDS 1.9)
+  foreach(level RANGE 0 ${last})
+    execute_process(COMMAND "${LEVELGEN}" solve "${DATABASE}" --kind normal --level ${level}
+                    OUTPUT_VARIABLE moves RESULT_VARIABLE solved)
+    if(NOT solved EQUAL 0)
+      message(FATAL_ERROR "levelgen could not solve level ${level}")
+    endif()
+    math(EXPR number "${level} + 1")
+    math(EXPR coins "${number} * ${COINS_PER_LEVEL}")
+    string(APPEND text "# Level ${number}\nexpect /level/index == ${level}\nexpect /pages/Main == true\n")
+    string(REPLACE "\n" ";" move_lines "${moves}")
+    set(move_text "")
+    foreach(move IN LISTS move_lines)
+      if(move MATCHES "^([0-9]+) ([0-9]+)$")
+        string(APPEND move_text "wait ${MOVE_SECONDS}\ntap-bottle ${CMAKE_MATCH_1}\ntap-bottle ${CMAKE_MATCH_2}\n")
+      endif()
+    endforeach()
+    string(APPEND text "${move_text}")
+    # The first two levels offer only the centred next button.
+    if(level LESS 2)
+      set(next middleNextLevelBtn)
+    else()
+      set(next nextLevelBtn)
+    endif()
+    # The last pour lands and caps the last bottle: the won board, seen before the complete page
+    # opens over it. The level-end interstitial's notice is up for 1.5 s on its levels.
+    string(APPEND text "wait ${LANDED_SECONDS}\nscreenshot won_level_${number}.png\nwait 2\n"
+                       "expect /board/finished == true\nexpect /pages/Settle == true\n"
+                       "screenshot settle_level_${number}.png\n"
+                       "wait 2\nclick Settle/${next}\nwait 2\n"
+                       "expect /pages/Settle == false\nexpect /record/CurLevelIndex == ${number}\n"
+                       "expect /record/CoinCount == ${coins}\n")
+  endforeach()
+  if(SCRIPT)
+    file(READ "${SCRIPT}" tail)
+    string(APPEND text "${tail}")
+  endif()
+  file(WRITE "${script}" "${text}")
+endif()
+
+string(REPLACE "|" ";" extra_args "${ARGS}")
+execute_process(COMMAND "${WATERSORT}" --headless --data-dir "${WORK_DIR}/data" --screenshot-dir "${WORK_DIR}/shots"
+                        --script "${script}" ${extra_args}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 240)
+message("${out}")
+set(failures "")
+if(NOT status EQUAL 0)
+  list(APPEND failures "exit status ${status}")
+endif()
+
+string(REPLACE "|" ";" images "${EXPECT_PNG}")
+foreach(file IN LISTS images)
+  if(NOT EXISTS "${WORK_DIR}/shots/${file}")
+    list(APPEND failures "no screenshot ${file}")
+  else()
+    file(READ "${WORK_DIR}/shots/${file}" signature LIMIT 8 HEX)
+    if(NOT signature STREQUAL "89504e470d0a1a0a")
+      list(APPEND failures "${file} is not a PNG")
+    endif()
+  endif()
+endforeach()
+
+if(CHECK_SAVE AND status EQUAL 0)
+  execute_process(COMMAND "${RECORD_TOOL}" check "${WORK_DIR}/data/Save/SaveData.sav" "${WORK_DIR}/data/final.json"
+                  RESULT_VARIABLE checked)
+  if(NOT checked EQUAL 0)
+    list(APPEND failures "the save file does not hold the game's record")
+  endif()
+endif()
+
+if(failures)
+  list(JOIN failures "\n  " report)
+  message(FATAL_ERROR "page scenario failed:\n  ${report}")
+endif()

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PagesFixture.h"
+#include "framework/time/TimeManager.h"
+#include "game/board/PourMoveStepper.h"
+#include "platform/input/InputRouter.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/Button.h"
+
+namespace pagestest {
+namespace {
+
+using game::MainPage;
+using game::RestrictType;
+
+nlohmann::ordered_json Dump(const MainPage& page) {
+    return page.DumpJson();
+}
+
+CountingPage* Counting(std::string_view name) {
+    const auto& pages = corvane::UIManager::Pages();
+    auto found = pages.find(name);
+    return found == pages.end() ? nullptr : dynamic_cast<CountingPage*>(found->second.Get());
+}
+
+TEST_F(PagesTest, TimeLimitedChallengeCountsDownAndOpensTheFailedPageOnce) {
+    WriteCountingPage(UiConfig().ChallengeLevelFailed, false);
+    game::GameController::SetEnterChallengeLevel(true);
+    StartLevel(SmallLevel(RestrictType::Time, 0, 65), 7);
+    MainPage& page = OpenMain();
+
+    Frames(1);
+    EXPECT_EQ(Dump(page)["texts"]["timeClock"], "00:01:04");
+    EXPECT_EQ(Dump(page)["buttons"]["exitChallenge"]["shown"], true);
+    EXPECT_EQ(Dump(page)["buttons"]["speedUp"]["shown"], false);
+    EXPECT_EQ(Dump(page)["badges"]["levelTitle"], false);
+
+    Frames(60 * 64);  // 64 s and a frame gone: just under a second left
+    EXPECT_EQ(Dump(page)["texts"]["timeClock"], "00:00:00");
+    EXPECT_EQ(Counting("ChallengeLevelFailed"), nullptr);
+
+    Frames(60);
+    ASSERT_NE(Counting("ChallengeLevelFailed"), nullptr);
+    EXPECT_EQ(Counting("ChallengeLevelFailed")->opened, 1);
+    Frames(120);
+    EXPECT_EQ(Counting("ChallengeLevelFailed")->opened, 1);
+}
+
+TEST_F(PagesTest, StepLimitedChallengeShowsTheStepsLeft) {
+    game::GameController::SetEnterNormalChallengeLevel(true);
+    StartLevel(SmallLevel(RestrictType::Steps, 20, 0), 7);
+    MainPage& page = OpenMain();
+    EXPECT_EQ(Dump(page)["texts"]["stepsLeft"], "20");
+    EXPECT_EQ(Dump(page)["texts"]["timeClock"], nullptr);
+
+    const auto& bottles = game::BottlesManager::Bottles();
+    ASSERT_EQ(bottles.size(), 3u);
+    game::BottlesManager::CheckHitBottle(*bottles[0]);
+    game::BottlesManager::CheckHitBottle(*bottles[2]);
+    game::PourMoveStepper::PlayToEnd(*bottles[0]);
+    ASSERT_EQ(game::BottlesManager::MoveOpStack().size(), 1u);
+    MainPage::UpdateChallengeSteps();  // what the board calls after every move of such a level
+    EXPECT_EQ(Dump(page)["texts"]["stepsLeft"], "19");
+}
+
+TEST_F(PagesTest, BottleLimitedChallengeHasNoExtraBottleUntilTheNextLevel) {
+    game::GameController::SetEnterChallengeLevel(true);
+    StartLevel(SmallLevel(RestrictType::Bottles, 0, 0), 7);
+    MainPage& page = OpenMain();
+    EXPECT_EQ(Dump(page)["buttons"]["extraBottle"]["shown"], false);
+
+    corvane::UIManager::Close(page);
+    game::GameController::SetEnterChallengeLevel(false);
+    StartLevel(SmallLevel(RestrictType::None, 0, 0), 8);
+    OpenMain();
+    EXPECT_EQ(Dump(page)["buttons"]["extraBottle"]["shown"], true);
+    EXPECT_EQ(Dump(page)["buttons"]["exitChallenge"]["shown"], false);
+    EXPECT_EQ(Dump(page)["badges"]["levelTitle"], true);
+}
+
+struct TimeAway {
+    float leftSeconds;
+    int minutesAway;
+    float expectedLeft;
+    int expectedScale;
+};
+
+class SpeedUpAfterTimeAway : public PagesTest, public ::testing::WithParamInterface<TimeAway> {};
+
+TEST_P(SpeedUpAfterTimeAway, KeepsWholeMinutesLeftOrEnds) {
+    const TimeAway away = GetParam();
+    corvane::RecordData& record = corvane::RecordManager::Data();
+    record.LeftTime = away.leftSeconds;
+    record.SpeedUpScale = 2;
+    MainPage::SetOfflineMinutesSource([&] { return away.minutesAway; });
+    StartLevel(SmallLevel(RestrictType::None, 0, 0), 7);
+    MainPage& page = OpenMain();
+
+    EXPECT_FLOAT_EQ(record.LeftTime, away.expectedLeft);
+    EXPECT_EQ(record.SpeedUpScale, away.expectedScale);
+    EXPECT_EQ(record.offLineTime, 0);
+    if (away.expectedScale == 1) {
+        EXPECT_EQ(Dump(page)["texts"]["speedUp"], engine::Loc::Get("idt_SpeedUp"));
+    } else {
+        EXPECT_FLOAT_EQ(engine::Clock::TimeScale(), 2.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SpeedUpAfterTimeAway,
+                         ::testing::Values(TimeAway{600, 4, 360, 2},  // ten minutes, four away
+                                           TimeAway{600, 10, 0, 1},   // all of it away
+                                           TimeAway{90, 0, 60, 2},    // whole minutes only
+                                           TimeAway{59, 0, 0, 1}));   // under a minute ends it
+
+TEST_F(PagesTest, CashPoolIsShownInCentsRoundedHalfToEven) {
+    StartLevel(SmallLevel(RestrictType::None, 0, 0), 0);
+    MainPage& page = OpenMain();
+    const std::string unit = engine::Loc::Get("idt_RMB");
+    const std::pair<double, std::string> table[] = {{12.5, "12.5"},  {3.0, "3"},      {0.35, "0.35"},
+                                                    {0.125, "0.12"}, {0.375, "0.38"}, {0.0, "0"}};
+    for (const auto& [cash, shown] : table) {
+        page.UpdateCashPool(cash);
+        EXPECT_EQ(Dump(page)["texts"]["cashPool"], shown + unit) << cash;
+    }
+}
+
+TEST_F(PagesTest, EscapePressesTheCloseButtonOfTheTopmostPageThatHasOne) {
+    game::AddPageShortcuts(engine::Scenes::Current());
+    StartLevel(SmallLevel(RestrictType::None, 0, 0), 3);
+    OpenMain();
+    WriteCountingPage("Pages/TestWithClose", true);
+    WriteCountingPage("Pages/TestWithout", false);
+    corvane::UIBasePage* withClose = corvane::UIManager::Open("Pages/TestWithClose");
+    corvane::UIManager::Open("Pages/TestWithout");
+    ASSERT_NE(withClose, nullptr);
+    Frames(1);
+
+    int closes = 0;
+    auto* close = withClose->Object().Find("btnClose")->GetComponent<engine::Button>();
+    close->WhenClicked().Add([&] {
+        ++closes;
+        corvane::UIManager::Close(*withClose);
+    });
+    const auto escape = *engine::KeyPress::FromChord("Escape");
+    EXPECT_TRUE(engine::InputRouter::Main().Key(escape));
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(corvane::UIManager::IsOpened("Pages/TestWithClose"));
+
+    // No open page has a close button any more: the key is left alone.
+    EXPECT_FALSE(engine::InputRouter::Main().Key(escape));
+    EXPECT_EQ(closes, 1);
+
+    // A greyed close button is not pressed.
+    corvane::UIManager::Open("Pages/TestWithClose");
+    close->SetInteractable(false);
+    engine::InputRouter::Main().Key(escape);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(PagesTest, CtrlZIsUndoOnlyWhileTheMainPageIsOnTop) {
+    game::AddPageShortcuts(engine::Scenes::Current());
+    StartLevel(SmallLevel(RestrictType::None, 0, 0), 3);
+    MainPage& page = OpenMain();
+    Frames(1);
+    int undoTaps = 0;
+    page.Object().Find("btnUndo")->GetComponent<engine::Button>()->WhenClicked().Add([&] { ++undoTaps; });
+    const auto ctrlZ = *engine::KeyPress::FromChord("ctrl+z");
+
+    EXPECT_TRUE(engine::InputRouter::Main().Key(ctrlZ));
+    EXPECT_EQ(undoTaps, 1);
+
+    WriteCountingPage("Pages/Dialog", false);
+    corvane::UIManager::Open("Pages/Dialog");
+    EXPECT_FALSE(engine::InputRouter::Main().Key(ctrlZ));
+    EXPECT_EQ(undoTaps, 1);
+}
+
+TEST_F(PagesTest, OpeningAPageWithoutTemplateDoesNothing) {
+    StartLevel(SmallLevel(RestrictType::None, 0, 0), 9);
+    MainPage& page = OpenMain();
+    const std::size_t pagesBefore = corvane::UIManager::Pages().size();
+    page.OnSettingClick();
+    page.OnShopClick();
+    page.OnChallengeClick();
+    EXPECT_EQ(corvane::UIManager::Pages().size(), pagesBefore);
+    EXPECT_TRUE(corvane::UIManager::IsOpened(UiConfig().Main));
+}
+
+}  // namespace
+}  // namespace pagestest

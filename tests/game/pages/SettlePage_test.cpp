@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "PagesFixture.h"
+#include "game/pages/SettlePage.h"
+
+namespace pagestest {
+namespace {
+
+using game::SettlePage;
+
+class SettlePageTest : public PagesTest {
+protected:
+    SettlePage& OpenSettle(int levelIndex) {
+        game::GameController::SetCurLevelIndex(levelIndex);
+        auto* page = corvane::UIManager::Open<SettlePage>(UiConfig().Settle);
+        EXPECT_NE(page, nullptr);
+        return *page;
+    }
+};
+
+// A video that finishes after the player took the plain reward must not pay a second time.
+TEST_F(SettlePageTest, PaysOneRewardPerOpening) {
+    corvane::RecordData& record = corvane::RecordManager::Data();
+    record.SetCoinCount(100);
+    SettlePage& page = OpenSettle(3);
+
+    page.GetReward();
+    ASSERT_TRUE(ads_->pending);
+    page.NextLevel();
+    EXPECT_EQ(record.CoinCount(), 600);
+    EXPECT_FALSE(corvane::UIManager::IsOpened(UiConfig().Settle));
+    ads_->pending();
+    page.NextLevel();
+    EXPECT_EQ(record.CoinCount(), 600);
+
+    // The next opening pays again, here through the video alone.
+    OpenSettle(4);
+    page.GetReward();
+    ads_->pending();
+    EXPECT_EQ(record.CoinCount(), 1100);
+    EXPECT_FALSE(corvane::UIManager::IsOpened(UiConfig().Settle));
+}
+
+TEST_F(SettlePageTest, WithoutAVideoTheRewardButtonIsGreyedUntilTheNextOpening) {
+    SettlePage& page = OpenSettle(3);
+    EXPECT_EQ(page.DumpJson()["buttons"]["redEnvelope"]["interactable"], true);
+    corvane::AdsManager::SetHideAllAds(false);
+    struct NoAds : ReadyAds {
+        bool IsRewardVideoReady() override { return false; }
+    };
+    auto& none = engine::SceneObject::Create("NoAds").AddComponent<NoAds>();
+    corvane::AdsManager::InitWith(none);
+    page.Close();
+    OpenSettle(3);
+    EXPECT_EQ(page.DumpJson()["buttons"]["redEnvelope"]["shown"], true);
+    EXPECT_EQ(page.DumpJson()["buttons"]["redEnvelope"]["interactable"], false);
+    page.Close();
+    EXPECT_EQ(page.DumpJson()["buttons"]["redEnvelope"]["interactable"], true);
+}
+
+TEST_F(SettlePageTest, StoreReviewGoesThroughTheHookAtLevelSix) {
+    int requests = 0;
+    SettlePage::SetStoreReviewRequest([&] { ++requests; });
+    SettlePage& page = OpenSettle(4);
+    page.Close();
+    OpenSettle(5);
+    EXPECT_EQ(requests, 1);
+    SettlePage::SetStoreReviewRequest({});
+}
+
+}  // namespace
+}  // namespace pagestest
