@@ -88,6 +88,27 @@ void LevelFlowBoardHooks::OnFirstGuideUpdate(int tapCount) {
     corvane::Messenger<int>::Broadcast("OnFirstGuideUpdate", tapCount);
 }
 
+namespace {
+
+std::function<void()>& ChallengeStepsDisplay() {
+    static std::function<void()> display;
+    return display;
+}
+
+}  // namespace
+
+void LevelFlowBoardHooks::SetChallengeStepsDisplay(std::function<void()> display) {
+    ChallengeStepsDisplay() = std::move(display);
+}
+
+void LevelFlowBoardHooks::UpdateChallengeSteps() {
+    if (ChallengeStepsDisplay()) {
+        ChallengeStepsDisplay()();
+    } else {
+        boardSide_.UpdateChallengeSteps();
+    }
+}
+
 void LevelFlowBoardHooks::OpenChallengeLevelFailed() {
     if (auto config = ConfigManager::UIConfig()) {
         corvane::UIManager::Open(config->ChallengeLevelFailed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,7 +45,9 @@ public:
     void OnNoSteps() override;
     void OnFirstGuideUpdate(int tapCount) override;
 
-    void UpdateChallengeSteps() override { boardSide_.UpdateChallengeSteps(); }
+    // The main page shows the steps left of a step-limited level; it registers how while it lives.
+    static void SetChallengeStepsDisplay(std::function<void()> display);
+    void UpdateChallengeSteps() override;
     void OpenChallengeLevelFailed() override;
     void BottleGuideDisplay() override { boardSide_.BottleGuideDisplay(); }
     void WeakVibrate() override { boardSide_.WeakVibrate(); }

@@ -17,6 +17,7 @@
 #include "game/flow/ConfigManager.h"
 #include "game/flow/Economy.h"
 #include "game/flow/GameController.h"
+#include "game/flow/LevelFlowBoardHooks.h"
 #include "game/pages/PageElements.h"
 #include "game/pages/Placements.h"
 #include "game/pages/RunningLevelFlow.h"
@@ -58,6 +59,7 @@ void MainPage::OnCreated() {
     FindElements();
     ListenToEvents();
     WireButtons();
+    LevelFlowBoardHooks::SetChallengeStepsDisplay(&MainPage::UpdateChallengeSteps);
 }
 
 void MainPage::FindElements() {
@@ -169,6 +171,7 @@ void MainPage::OnFirstFrame() {
 }
 
 void MainPage::OnDestroyed() {
+    LevelFlowBoardHooks::SetChallengeStepsDisplay(nullptr);
     StopListening();
     for (engine::Tween* tween :
          {&skipTweener_, &challengeTweener_, &signInTweener_, &speedUpTweener_, &noStepsPulse_}) {

@@ -9,6 +9,7 @@
 #include "game/board/BottleController.h"
 #include "game/board/PourMoveStepper.h"
 #include "game/flow/GameController.h"
+#include "game/flow/LevelFlowBoardHooks.h"
 #include "platform/loc/Loc.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/TextLabel.h"
@@ -300,6 +301,13 @@ TEST_F(FlowTest, TheBoardSeesTheLevelFlowThroughItsHooks) {
     hooks.OnLevelStart();
     corvane::Messenger<bool>::RemoveListener("OnLevelStart", listener);
     EXPECT_EQ(starts, (std::vector<bool>{true}));
+
+    int stepDisplays = 0;
+    game::LevelFlowBoardHooks::SetChallengeStepsDisplay([&stepDisplays] { ++stepDisplays; });
+    hooks.UpdateChallengeSteps();
+    game::LevelFlowBoardHooks::SetChallengeStepsDisplay(nullptr);
+    hooks.UpdateChallengeSteps();
+    EXPECT_EQ(stepDisplays, 1);
 
     hooks.OpenChallengeLevelFailed();
     EXPECT_TRUE(IsOpen("ChallengeLevelFailed"));
