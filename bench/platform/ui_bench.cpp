@@ -1,110 +1,14 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
-
 #include "bench/AllocationCounter.h"
+#include "bench/platform/BenchPage.h"
+#include "bench/platform/BenchRuntime.h"
 #include "platform/base/Log.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/SceneObject.h"
 #include "platform/render/OffscreenCanvas.h"
-#include "platform/render/Sprite.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectPlacement.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/TextLabel.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTree.h"
 
 namespace {
-
-using engine::SceneObject;
-
-std::shared_ptr<const engine::Sprite> PanelSprite() {
-    engine::SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
-    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 250, 250, 250, 255));
-    const SDL_Rect middle{12, 12, 40, 40};
-    SDL_FillRect(surface.get(), &middle, SDL_MapRGBA(surface->format, 90, 160, 230, 255));
-    return std::make_shared<const engine::Sprite>(
-        engine::SpriteImage::FromSurface(std::move(surface), "panel"), engine::SpriteSettings{});
-}
-
-SceneObject& Element(SceneObject& parent, const std::string& name, glm::vec2 centre, glm::vec2 size) {
-    SceneObject& object = SceneObject::Create(name, &parent);
-    object.AddComponent<engine::RectPlacement>().SetAnchoring(
-        engine::RectAnchoring{{0, 0}, {0, 0}, {0.5f, 0.5f}, centre, size});
-    return object;
-}
-
-void Panel(SceneObject& object, const std::shared_ptr<const engine::Sprite>& sprite) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(sprite, engine::SliceBorders{12, 12, 12, 12});
-    image.SetDrawMode(engine::ImageDrawMode::Sliced);
-}
-
-void Label(SceneObject& parent, const std::string& text, float size) {
-    SceneObject& object = SceneObject::Create("Text", &parent);
-    object.AddComponent<engine::RectPlacement>().SetAnchoring(
-        engine::RectAnchoring{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -4}});
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.SetText(text);
-    label.SetFontSize(size);
-}
-
-// A page like the main game page with a shop list open: title bar, coin and level texts, a row
-// of aid buttons with icons and captions, and a scroll list of item cells: 44 elements.
-class BenchPage {
-public:
-    BenchPage() {
-        engine::Runtime::Shutdown();
-        engine::UiSystem::Stop();
-        const auto panel = PanelSprite();
-        SceneObject& canvas = SceneObject::Create("RootCanvas");
-        canvas.AddComponent<engine::Canvas>();
-        canvas.AddComponent<engine::CanvasScaler>();
-        SceneObject& page = SceneObject::Create("Main", &canvas);
-        page.AddComponent<engine::RectPlacement>().SetAnchoring(
-            engine::RectAnchoring{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-
-        SceneObject& title = Element(page, "levelTitle", {216, 730}, {420, 60});
-        Panel(title, panel);
-        Label(title, "第 128 关", 30);
-        SceneObject& coins = Element(page, "coinBar", {330, 680}, {180, 40});
-        Panel(coins, panel);
-        Label(coins, "99999", 24);
-        const char* captions[] = {"重玩", "撤销", "加瓶", "跳过", "加速", "挑战"};
-        for (int i = 0; i < 6; ++i) {
-            SceneObject& button = Element(page, "btn" + std::to_string(i), {46.0f + 68.0f * i, 60}, {62, 70});
-            Panel(button, panel);
-            button.AddComponent<engine::Button>();
-            SceneObject& icon = Element(button, "icon", {31, 45}, {36, 36});
-            icon.AddComponent<engine::Image>().SetSprite(panel);
-            Label(button, captions[i], 16);
-        }
-        SceneObject& list = Element(page, "shopList", {216, 384}, {400, 420});
-        Panel(list, panel);
-        auto& scroll = list.AddComponent<engine::ScrollView>();
-        SceneObject& content = SceneObject::Create("content", &list);
-        auto& contentPlacement = content.AddComponent<engine::RectPlacement>();
-        contentPlacement.SetAnchoring(engine::RectAnchoring{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 8 * 100}});
-        scroll.SetContent(&contentPlacement);
-        for (int i = 0; i < 8; ++i) {
-            SceneObject& cell =
-                Element(content, "cell" + std::to_string(i), {200, 750.0f - 100.0f * i}, {380, 90});
-            Panel(cell, panel);
-            cell.AddComponent<engine::Button>();
-            Label(cell, "瓶子皮肤 " + std::to_string(i + 1) + "  1000金币", 22);
-        }
-    }
-    ~BenchPage() {
-        engine::UiSystem::ForgetRenderer();
-        engine::Runtime::Shutdown();
-        engine::UiSystem::Stop();
-    }
-};
 
 void BM_UiPageFrame1080x1920(benchmark::State& state) {
     engine::Log::SetStandardErrorEnabled(false);
@@ -114,7 +18,8 @@ void BM_UiPageFrame1080x1920(benchmark::State& state) {
         return;
     }
     {
-        BenchPage page;
+        bench::FreshRuntime runtime;
+        bench::BenchPage page;
         auto draw = [&] {
             frame->Target().Clear(engine::Color{0.1f, 0.1f, 0.12f, 1.0f});
             engine::UiSystem::Draw(*frame->Renderer(), frame->PixelSize());
@@ -150,7 +55,8 @@ BENCHMARK(BM_UiFrameClearOnly1080x1920)->Unit(benchmark::kMillisecond);
 
 // Layout and routing without drawing: what every tap costs.
 void BM_UiHitTest(benchmark::State& state) {
-    BenchPage page;
+    bench::FreshRuntime runtime;
+    bench::BenchPage page;
     engine::UiTree::SetScreenSize({1080, 1920});
     bench::AllocationScope allocations;
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace engine {
@@ -55,6 +56,67 @@ std::optional<SDL_Rect> UprightRectangle(std::span<const DrawVertex> vertices, s
     int y0 = static_cast<int>(std::lround(top));
     return SDL_Rect{x0, y0, static_cast<int>(std::lround(right)) - x0,
                     static_cast<int>(std::lround(bottom)) - y0};
+}
+
+// Whether triangles (a, b, c) and (a, c, d) cover an upright rectangle in one colour; the
+// rectangle is in whole pixels as the software renderer turns such a pair into a filled one.
+std::optional<SDL_Rect> FlatRectangle(std::span<const DrawVertex> vertices, std::span<const int> six) {
+    if (six[3] != six[0] || six[4] != six[2]) {
+        return std::nullopt;
+    }
+    const DrawVertex* corners[4] = {
+        &vertices[static_cast<std::size_t>(six[0])], &vertices[static_cast<std::size_t>(six[1])],
+        &vertices[static_cast<std::size_t>(six[2])], &vertices[static_cast<std::size_t>(six[5])]};
+    float left = corners[0]->position.x, right = left, top = corners[0]->position.y, bottom = top;
+    for (const DrawVertex* corner : corners) {
+        left = std::min(left, corner->position.x);
+        right = std::max(right, corner->position.x);
+        top = std::min(top, corner->position.y);
+        bottom = std::max(bottom, corner->position.y);
+        if (!SameColor(corner->color, corners[0]->color)) {
+            return std::nullopt;
+        }
+    }
+    int seen = 0;
+    for (const DrawVertex* corner : corners) {
+        bool atLeft = corner->position.x == left;
+        bool atTop = corner->position.y == top;
+        if ((!atLeft && corner->position.x != right) || (!atTop && corner->position.y != bottom)) {
+            return std::nullopt;
+        }
+        seen |= 1 << ((atLeft ? 0 : 1) + (atTop ? 0 : 2));
+    }
+    if (seen != 0xF) {
+        return std::nullopt;
+    }
+    return SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                    static_cast<int>(bottom - top)};
+}
+
+std::optional<SDL_Color> FlatColor(const SDL_Surface& surface) {
+    if (surface.w <= 0 || surface.h <= 0 || surface.format->BytesPerPixel != 4) {
+        return std::nullopt;
+    }
+    const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
+    Uint32 first = 0;
+    std::memcpy(&first, pixels, sizeof first);
+    for (int y = 0; y < surface.h; ++y) {
+        const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        for (int x = 0; x < surface.w; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + x * 4, sizeof pixel);
+            if (pixel != first) {
+                return std::nullopt;
+            }
+        }
+    }
+    SDL_Color color;
+    SDL_GetRGBA(first, surface.format, &color.r, &color.g, &color.b, &color.a);
+    return color;
+}
+
+Uint8 Times(Uint8 a, Uint8 b) {
+    return static_cast<Uint8>((a * b + 127) / 255);
 }
 
 bool AllOpaque(std::span<const DrawVertex> vertices) {
@@ -110,17 +172,29 @@ void SdlDrawTarget::DrawTriangles(const SpriteImage* image, std::span<const Draw
     if (!renderer_ || indices.empty()) {
         return;
     }
-    SDL_Texture* texture = image ? TextureFor(*image) : nullptr;
-    if (!software_ || !image) {
+    const ImageTexture* made = image ? TextureFor(*image) : nullptr;
+    SDL_Texture* texture = made ? made->texture.get() : nullptr;
+    if (!software_) {
         DrawGeometry(texture, vertices, indices);
         return;
     }
+    if (!image) {
+        DrawFlat(vertices, indices);
+        return;
+    }
+    auto drawPending = [&] {
+        if (made && made->flat) {
+            DrawFlatImage(*made->flat, vertices, pendingIndices_);
+        } else {
+            DrawGeometry(texture, vertices, pendingIndices_);
+        }
+        pendingIndices_.clear();
+    };
     pendingIndices_.clear();
     for (std::size_t i = 0; i + 3 <= indices.size();) {
         if (i + 6 <= indices.size()) {
             if (auto rectangle = UprightRectangle(vertices, indices.subspan(i, 6))) {
-                DrawGeometry(texture, vertices, pendingIndices_);
-                pendingIndices_.clear();
+                drawPending();
                 CopyUpright(*image, {*rectangle, vertices[static_cast<std::size_t>(indices[i])].color});
                 i += 6;
                 continue;
@@ -130,7 +204,47 @@ void SdlDrawTarget::DrawTriangles(const SpriteImage* image, std::span<const Draw
                                indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
         i += 3;
     }
-    DrawGeometry(texture, vertices, pendingIndices_);
+    drawPending();
+}
+
+void SdlDrawTarget::DrawFlat(std::span<const DrawVertex> vertices, std::span<const int> indices) {
+    if (!AllOpaque(vertices)) {
+        DrawGeometry(nullptr, vertices, indices);
+        return;
+    }
+    // The renderer would turn an upright rectangle into a fill anyway, but more slowly than a
+    // fill asked for directly.
+    triangleIndices_.clear();
+    for (std::size_t i = 0; i + 3 <= indices.size();) {
+        if (i + 6 <= indices.size()) {
+            if (auto rectangle = FlatRectangle(vertices, indices.subspan(i, 6))) {
+                DrawGeometry(nullptr, vertices, triangleIndices_);
+                triangleIndices_.clear();
+                const SDL_Color color = vertices[static_cast<std::size_t>(indices[i])].color;
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+                SDL_RenderFillRect(renderer_, &*rectangle);
+                i += 6;
+                continue;
+            }
+        }
+        triangleIndices_.insert(triangleIndices_.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
+                                indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        i += 3;
+    }
+    DrawGeometry(nullptr, vertices, triangleIndices_);
+}
+
+void SdlDrawTarget::DrawFlatImage(SDL_Color texel, std::span<const DrawVertex> vertices,
+                                  std::span<const int> indices) {
+    // Sampling an image of one colour gives that colour everywhere: untextured triangles in the
+    // tinted colour draw the same pixels at a fraction of the cost.
+    tintedVertices_.assign(vertices.begin(), vertices.end());
+    for (DrawVertex& vertex : tintedVertices_) {
+        vertex.color = SDL_Color{Times(texel.r, vertex.color.r), Times(texel.g, vertex.color.g),
+                                 Times(texel.b, vertex.color.b), Times(texel.a, vertex.color.a)};
+    }
+    DrawGeometry(nullptr, tintedVertices_, indices);
 }
 
 void SdlDrawTarget::DrawGeometry(SDL_Texture* texture, std::span<const DrawVertex> vertices,
@@ -153,9 +267,13 @@ void SdlDrawTarget::CopyUpright(const SpriteImage& image, const UprightQuad& qua
         return;
     }
     glm::ivec2 size = image.Size();
-    SDL_Texture* texture = quad.destination.w == size.x && quad.destination.h == size.y
-                               ? TextureFor(image)
-                               : StretchedTextureFor(image, quad.destination.w, quad.destination.h);
+    SDL_Texture* texture = nullptr;
+    if (quad.destination.w == size.x && quad.destination.h == size.y) {
+        const ImageTexture* made = TextureFor(image);
+        texture = made ? made->texture.get() : nullptr;
+    } else {
+        texture = StretchedTextureFor(image, quad.destination.w, quad.destination.h);
+    }
     if (!texture) {
         return;
     }
@@ -167,9 +285,9 @@ void SdlDrawTarget::CopyUpright(const SpriteImage& image, const UprightQuad& qua
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
-SDL_Texture* SdlDrawTarget::TextureFor(const SpriteImage& image) {
+const SdlDrawTarget::ImageTexture* SdlDrawTarget::TextureFor(const SpriteImage& image) {
     if (auto found = textures_.find(image.Identity()); found != textures_.end()) {
-        return found->second.get();
+        return &found->second;
     }
     TextureHandle texture(SDL_CreateTextureFromSurface(renderer_, image.Surface()));
     if (!texture) {
@@ -178,7 +296,8 @@ SDL_Texture* SdlDrawTarget::TextureFor(const SpriteImage& image) {
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return textures_.emplace(image.Identity(), std::move(texture)).first->second.get();
+    ImageTexture made{std::move(texture), FlatColor(*image.Surface())};
+    return &textures_.emplace(image.Identity(), std::move(made)).first->second;
 }
 
 SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int width, int height) {

@@ -4,6 +4,7 @@
 #include "platform/render/SdlHandles.h"
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -14,8 +15,10 @@ namespace engine {
 //
 // SDL's software renderer blends scaled textures and textured triangles slowly, so on it an
 // upright sprite (a quad that covers its whole image, axis-aligned, one colour) is copied from a
-// copy of its image stretched once to the size it is drawn at, and flat opaque triangles are
-// written without blending. Everything else goes through SDL_RenderGeometry.
+// copy of its image stretched once to the size it is drawn at, the other triangles of an image
+// that is one colour throughout are drawn untextured in that colour, flat opaque triangles are
+// written without blending, and flat opaque upright rectangles are filled. Everything else goes
+// through SDL_RenderGeometry.
 class SdlDrawTarget final : public DrawTarget {
 public:
     explicit SdlDrawTarget(SDL_Renderer* renderer = nullptr);
@@ -54,17 +57,26 @@ private:
         }
     };
 
-    SDL_Texture* TextureFor(const SpriteImage& image);
+    struct ImageTexture {
+        TextureHandle texture;
+        std::optional<SDL_Color> flat;  // the colour of every pixel, when they are all alike
+    };
+
+    const ImageTexture* TextureFor(const SpriteImage& image);
     SDL_Texture* StretchedTextureFor(const SpriteImage& image, int width, int height);
     void DrawGeometry(SDL_Texture* texture, std::span<const DrawVertex> vertices,
                       std::span<const int> indices);
+    void DrawFlat(std::span<const DrawVertex> vertices, std::span<const int> indices);
+    void DrawFlatImage(SDL_Color texel, std::span<const DrawVertex> vertices, std::span<const int> indices);
     void CopyUpright(const SpriteImage& image, const UprightQuad& quad);
 
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
-    std::unordered_map<std::uint64_t, TextureHandle> textures_;
+    std::unordered_map<std::uint64_t, ImageTexture> textures_;
     std::unordered_map<StretchKey, TextureHandle, StretchKeyHash> stretched_;
     std::vector<int> pendingIndices_;
+    std::vector<int> triangleIndices_;
+    std::vector<DrawVertex> tintedVertices_;
     std::size_t geometryCalls_ = 0;
     std::size_t uprightCopies_ = 0;
 };

@@ -73,7 +73,7 @@ void Image::Paint(UiPainter& painter, const UiBranch& branch) {
             quads.push_back(SpriteQuad{UiRect{{0.0f, 0.0f}, textureSize}, target});
             break;
     }
-    painter.DrawQuads(texture, textureSize, quads, color);
+    painter.DrawSpriteQuads(image, texture, quads, color);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/render/Color.h"
 #include "platform/render/SpriteImage.h"
+#include "platform/ui/SpritePieces.h"
 #include "platform/ui/SpriteSlicing.h"
 #include "platform/ui/TextTextureCache.h"
 
@@ -33,19 +34,25 @@ public:
 
     SDL_Texture* SpriteTexture(const SpriteImage& image);
     TextTextureCache& Texts() { return *texts_; }
+    SpritePieces& Pieces() { return *pieces_; }
+    // SDL's software renderer: quads are copied and filled rather than drawn as triangles.
+    bool Software() const { return software_; }
     void EndFrame();
 
     std::size_t SpriteTextureCount() const { return spriteTextures_.size(); }
 
 private:
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
     std::unordered_map<std::uint64_t, SDL_Texture*> spriteTextures_;  // owned by renderer_
     std::unique_ptr<TextTextureCache> texts_;
+    std::unique_ptr<SpritePieces> pieces_;
 };
 
 // Vertex and quad lists reused from frame to frame.
 struct UiDrawBuffers {
     std::vector<SpriteQuad> quads;
+    std::vector<SpriteQuad> triangleQuads;  // the quads of one call that are drawn as triangles
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
@@ -65,6 +72,10 @@ public:
     // `quads` sample `texture` (of `textureSize` pixels); all in one call.
     void DrawQuads(SDL_Texture* texture, glm::vec2 textureSize, std::span<const SpriteQuad> quads,
                    Color color);
+    // The same for quads of a sprite image (`texture` is its SpriteTexture): knowing the pixels
+    // lets opaque, flat and see-through pieces be drawn the cheap way.
+    void DrawSpriteQuads(const SpriteImage& image, SDL_Texture* texture, std::span<const SpriteQuad> quads,
+                         Color color);
     void FillRect(const UiRect& rect, Color color);
 
     // Reused between calls so that steady frames do not allocate.
@@ -74,6 +85,13 @@ public:
     }
 
 private:
+    void DrawTriangles(SDL_Texture* texture, glm::vec2 textureSize, std::span<const SpriteQuad> quads,
+                       SDL_Color tint);
+    void FlushTriangles(SDL_Texture* texture, glm::vec2 textureSize, SDL_Color tint);
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& shown, SDL_Color tint,
+              bool opaque);
+    void Fill(const SDL_Rect& shown, SDL_Color color);
+
     SDL_Renderer& renderer_;
     UiRenderResources& resources_;
     UiDrawBuffers& buffers_;

@@ -91,5 +91,77 @@ TEST_F(SdlDrawTargetTest, TintAppliesToCopiesAndDoesNotStickToTheImage) {
     EXPECT_EQ(FindColor(*canvas, Color::FromBytes(250, 120, 20)).count, 40 * 20);
 }
 
+// Flat upright rectangles are filled and triangles of a one-colour image drawn untextured: the
+// pixels must be those SDL_RenderGeometry draws for the same triangles.
+TEST(SdlDrawTargetShortcuts, DrawTheSamePixelsAsPlainTriangles) {
+    auto quad = [](glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, SDL_Color color) {
+        return std::vector<DrawVertex>{{{a.x, a.y}, color, {0, 0}},
+                                       {{b.x, b.y}, color, {1, 0}},
+                                       {{c.x, c.y}, color, {1, 1}},
+                                       {{d.x, d.y}, color, {0, 1}}};
+    };
+    struct Case {
+        const char* name;
+        std::shared_ptr<const SpriteImage> image;
+        std::vector<DrawVertex> vertices;  // quads of four corners
+    };
+    const SDL_Color red{230, 40, 40, 255};
+    const SDL_Color green{40, 200, 70, 255};
+    std::vector<DrawVertex> mixed = quad({10.6f, 20.6f}, {90.5f, 20.6f}, {90.5f, 60.4f}, {10.6f, 60.4f}, red);
+    for (const DrawVertex& corner : quad({50, 30}, {140, 70}, {120, 150}, {30, 110}, green)) {
+        mixed.push_back(corner);  // a tilted band drawn over the first, in order
+    }
+    for (const DrawVertex& corner :
+         quad({100.25f, 100.75f}, {100.25f, 180.5f}, {170.9f, 180.5f}, {170.9f, 100.75f}, red)) {
+        mixed.push_back(corner);  // wound the other way
+    }
+    const Case cases[] = {
+        {"flat rectangles and a tilted band", nullptr, mixed},
+        {"tilted one-colour image, tinted", rendertest::SolidImage(16, 16, {200, 220, 235, 90}),
+         quad({60, 10}, {180, 60}, {140, 170}, {20, 120}, SDL_Color{255, 128, 255, 200})},
+        {"upright one-colour image at its own size", rendertest::SolidImage(40, 30, {20, 120, 250, 255}),
+         quad({30, 40}, {70, 40}, {70, 70}, {30, 70}, SDL_Color{255, 255, 255, 255})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shortcut = OffscreenCanvas::Create({200, 200});
+        auto plain = OffscreenCanvas::Create({200, 200});
+        ASSERT_TRUE(shortcut && plain);
+        std::vector<int> indices;
+        for (int first = 0; first + 4 <= static_cast<int>(c.vertices.size()); first += 4) {
+            for (int corner : {0, 1, 2, 0, 2, 3}) {
+                indices.push_back(first + corner);
+            }
+        }
+        const Color background = Color::FromBytes(24, 28, 40);
+        shortcut->Target().Clear(background);
+        shortcut->Target().DrawTriangles(c.image.get(), c.vertices, indices);
+
+        plain->Target().Clear(background);
+        TextureHandle texture;
+        if (c.image) {
+            texture.reset(SDL_CreateTextureFromSurface(plain->Renderer(), c.image->Surface()));
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        }
+        SDL_SetRenderDrawBlendMode(plain->Renderer(), SDL_BLENDMODE_BLEND);
+        ASSERT_EQ(SDL_RenderGeometry(plain->Renderer(), texture.get(), c.vertices.data(),
+                                     static_cast<int>(c.vertices.size()), indices.data(),
+                                     static_cast<int>(indices.size())),
+                  0);
+        int worst = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const Color a = shortcut->PixelAt(x, y);
+                const Color b = plain->PixelAt(x, y);
+                for (float d : {a.r - b.r, a.g - b.g, a.b - b.b}) {
+                    worst = std::max(worst, static_cast<int>(std::lround(std::abs(d) * 255.0f)));
+                }
+            }
+        }
+        EXPECT_LE(worst, 2);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -32,6 +32,34 @@ std::shared_ptr<const engine::Sprite> FramedSprite() {
         engine::SpriteImage::FromSurface(std::move(surface), "framed"), engine::SpriteSettings{});
 }
 
+// 32 x 32 with every pixel different; `alpha` gives the alpha at (x, y) (255 throughout: opaque).
+std::shared_ptr<const engine::Sprite> ShadedSprite(Uint8 (*alpha)(int x, int y)) {
+    engine::SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < 32; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < 32; ++x) {
+            row[x] = SDL_MapRGBA(surface->format, static_cast<Uint8>(x * 8), static_cast<Uint8>(y * 8),
+                                 static_cast<Uint8>(255 - x * 4), alpha(x, y));
+        }
+    }
+    return std::make_shared<const engine::Sprite>(
+        engine::SpriteImage::FromSurface(std::move(surface), "shaded"), engine::SpriteSettings{});
+}
+
+// The sprite's texture on another renderer, as the UI makes it.
+class TextureHandleForTest {
+public:
+    TextureHandleForTest(const engine::OffscreenCanvas& canvas, const engine::Sprite& sprite)
+        : texture_(SDL_CreateTextureFromSurface(canvas.Renderer(), sprite.Image().Surface())) {
+        SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+    }
+    SDL_Texture* get() const { return texture_.get(); }
+
+private:
+    engine::TextureHandle texture_;
+};
+
 class UiVisual : public uitest::UiTest {
 protected:
     void SetUp() override {
@@ -174,6 +202,82 @@ TEST_F(UiVisual, SteadyFramesRenderNoText) {
         Draw();
     }
     EXPECT_EQ(engine::UiSystem::Resources().Texts().CachedCount(), 1u);
+}
+
+// Flat pieces are filled, other pieces copied from copies stretched to their size, see-through
+// ones skipped: the frame must show what the plain triangles of the same quads show.
+TEST_F(UiVisual, SlicedImagesDrawTheSamePixelsAsTheirTriangles) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<const engine::Sprite> sprite;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"flat frame", FramedSprite(), Color::White()},
+        {"flat frame, tinted and faded", FramedSprite(), Color{0.4f, 1.0f, 0.7f, 0.6f}},
+        {"shaded, opaque", ShadedSprite([](int, int) -> Uint8 { return 255; }), Color::White()},
+        {"shaded, see-through edges", ShadedSprite([](int x, int y) -> Uint8 { return (x + y) * 4; }),
+         Color{1.0f, 0.8f, 0.9f, 1.0f}},
+        {"hollow",
+         ShadedSprite([](int x, int y) -> Uint8 { return x >= 8 && x < 24 && y >= 8 && y < 24 ? 0 : 255; }),
+         Color::White()},
+    };
+    // Sizes and places that land on fractions of a pixel, and one panel too small for its borders.
+    const std::pair<glm::vec2, glm::vec2> panels[] = {{{80.3f, 700.1f}, {61.3f, 47.7f}},
+                                                      {{216.0f, 380.0f}, {300.5f, 210.25f}},
+                                                      {{380.0f, 100.0f}, {9.0f, 11.0f}}};
+    auto reference = engine::OffscreenCanvas::Create({540, 960});
+    ASSERT_NE(reference, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Runtime::Shutdown();
+        SceneObject& canvas = MakeCanvas();
+        std::vector<SceneObject*> objects;
+        for (const auto& [centre, size] : panels) {
+            SceneObject& panel = MakeElement(canvas, "panel", centre, size);
+            auto& image = panel.AddComponent<engine::Image>();
+            image.SetSprite(c.sprite, engine::SliceBorders{8, 8, 8, 8});
+            image.SetDrawMode(engine::ImageDrawMode::Sliced);
+            image.SetTint(c.tint);
+            objects.push_back(&panel);
+        }
+        Draw();
+        Draw();  // sizes seen on two frames running are copied from stretched copies
+
+        reference->Target().Clear(Color{0.1f, 0.1f, 0.1f, 1.0f});
+        TextureHandleForTest texture(*reference, *c.sprite);
+        const SDL_Color tint{engine::ToByte(c.tint.r), engine::ToByte(c.tint.g), engine::ToByte(c.tint.b),
+                             engine::ToByte(c.tint.a)};
+        for (const SceneObject* panel : objects) {
+            std::vector<engine::SpriteQuad> quads;
+            engine::AppendSlicedQuads(ScreenRectOf(*panel), glm::vec2(32.0f),
+                                      engine::SliceBorders{8, 8, 8, 8}, kPixelsPerUnit, quads);
+            for (const engine::SpriteQuad& quad : quads) {
+                const glm::vec2 t0 = quad.target.min, t1 = quad.target.Max();
+                const glm::vec2 u0 = quad.source.min / 32.0f, u1 = quad.source.Max() / 32.0f;
+                const SDL_Vertex corners[4] = {{{t0.x, t0.y}, tint, {u0.x, u0.y}},
+                                               {{t1.x, t0.y}, tint, {u1.x, u0.y}},
+                                               {{t1.x, t1.y}, tint, {u1.x, u1.y}},
+                                               {{t0.x, t1.y}, tint, {u0.x, u1.y}}};
+                const int indices[6] = {0, 1, 2, 0, 2, 3};
+                ASSERT_EQ(SDL_RenderGeometry(reference->Renderer(), texture.get(), corners, 4, indices, 6),
+                          0);
+            }
+        }
+        int worst = 0;
+        for (int y = 0; y < 960; ++y) {
+            for (int x = 0; x < 540; ++x) {
+                const Color a = frame->PixelAt(x, y);
+                const Color b = reference->PixelAt(x, y);
+                for (float d : {a.r - b.r, a.g - b.g, a.b - b.b}) {
+                    worst = std::max(worst, static_cast<int>(std::lround(std::abs(d) * 255.0f)));
+                }
+            }
+        }
+        EXPECT_LE(worst, 2);
+    }
+    // The shaded pieces really took the stretched copies rather than falling back to triangles.
+    EXPECT_GT(engine::UiSystem::Resources().Pieces().StretchedCount(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,149 @@
+#include "platform/ui/SpritePieces.h"
+
+#include "platform/base/Log.h"
+#include "platform/render/SdlHandles.h"
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// Sprite images are RGBA32: bytes R, G, B, A in memory whatever the machine's byte order.
+constexpr int kAlphaByte = 3;
+
+PieceLook ReadLook(const SDL_Surface& surface, const PixelRect& piece) {
+    const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
+    std::uint32_t first = 0;
+    std::memcpy(&first, pixels + piece.y * surface.pitch + piece.x * 4, sizeof first);
+    bool anyShown = false;
+    bool allOpaque = true;
+    bool allSame = true;
+    for (int y = piece.y; y < piece.y + piece.h; ++y) {
+        const std::uint8_t* row = pixels + y * surface.pitch + piece.x * 4;
+        for (int x = 0; x < piece.w; ++x) {
+            const std::uint8_t* pixel = row + x * 4;
+            const std::uint8_t alpha = pixel[kAlphaByte];
+            anyShown = anyShown || alpha != 0;
+            allOpaque = allOpaque && alpha == 255;
+            if (allSame) {
+                std::uint32_t value = 0;
+                std::memcpy(&value, pixel, sizeof value);
+                allSame = value == first;
+            }
+        }
+    }
+    PieceLook look;
+    look.transparent = !anyShown;
+    look.opaque = allOpaque;
+    if (allSame) {
+        const std::uint8_t* pixel = pixels + piece.y * surface.pitch + piece.x * 4;
+        look.flat = SDL_Color{pixel[0], pixel[1], pixel[2], pixel[kAlphaByte]};
+    }
+    return look;
+}
+
+}  // namespace
+
+std::size_t SpritePieces::KeyHash::operator()(const Key& key) const {
+    std::uint64_t h = key.image * 0x9E3779B97F4A7C15ull;
+    for (int part : {key.piece.x, key.piece.y, key.piece.w, key.piece.h, key.width, key.height}) {
+        h = (h ^ static_cast<std::uint32_t>(part)) * 0x100000001B3ull;
+    }
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+SpritePieces::SpritePieces(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SpritePieces::~SpritePieces() {
+    for (auto& [key, entry] : copies_) {
+        Destroy(entry);
+    }
+}
+
+const PieceLook& SpritePieces::Look(const SpriteImage& image, const PixelRect& piece) {
+    const Key key{image.Identity(), piece, 0, 0};
+    auto found = looks_.find(key);
+    if (found == looks_.end()) {
+        found = looks_.emplace(key, LookEntry{ReadLook(*image.Surface(), piece), frame_}).first;
+    }
+    found->second.lastUsedFrame = frame_;
+    return found->second.look;
+}
+
+SDL_Texture* SpritePieces::Stretched(const SpriteImage& image, const PixelRect& piece, int width,
+                                     int height) {
+    const Key key{image.Identity(), piece, width, height};
+    auto found = copies_.find(key);
+    if (found == copies_.end()) {
+        copies_.emplace(key, CopyEntry{nullptr, frame_});
+        return nullptr;
+    }
+    CopyEntry& entry = found->second;
+    if (!entry.texture && entry.lastUsedFrame + 1 == frame_) {
+        entry.texture = MakeCopy(image, piece, width, height);
+    }
+    entry.lastUsedFrame = frame_;
+    return entry.texture;
+}
+
+SDL_Texture* SpritePieces::MakeCopy(const SpriteImage& image, const PixelRect& piece, int width, int height) {
+    const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
+    if (stretchedPixels_ + pixels > kMaxStretchedPixels) {
+        return nullptr;
+    }
+    SDL_Surface* source = image.Surface();
+    SurfaceHandle copy(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source->format->format));
+    const SDL_Rect from = piece.ToSdl();
+    if (!copy || SDL_SoftStretchLinear(source, &from, copy.get(), nullptr) != 0) {
+        Log::Errorf("[SpritePieces] can't stretch a piece of '{}' to {}x{}: {}", image.Name(), width, height,
+                    SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, copy.get());
+    if (!texture) {
+        Log::Errorf("[SpritePieces] can't make a texture of '{}': {}", image.Name(), SDL_GetError());
+        return nullptr;
+    }
+    stretchedPixels_ += pixels;
+    return texture;
+}
+
+void SpritePieces::Destroy(CopyEntry& entry) {
+    if (entry.texture) {
+        SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
+    }
+}
+
+void SpritePieces::EndFrame() {
+    ++frame_;
+    std::erase_if(looks_,
+                  [&](const auto& entry) { return frame_ - entry.second.lastUsedFrame > kKeepFrames; });
+    for (auto at = copies_.begin(); at != copies_.end();) {
+        if (frame_ - at->second.lastUsedFrame <= kKeepFrames) {
+            ++at;
+            continue;
+        }
+        if (at->second.texture) {
+            stretchedPixels_ -= static_cast<std::int64_t>(at->first.width) * at->first.height;
+        }
+        Destroy(at->second);
+        at = copies_.erase(at);
+    }
+}
+
+void SpritePieces::Abandon() {
+    looks_.clear();
+    copies_.clear();
+    stretchedPixels_ = 0;
+}
+
+std::size_t SpritePieces::StretchedCount() const {
+    std::size_t count = 0;
+    for (const auto& [key, entry] : copies_) {
+        count += entry.texture ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace engine
