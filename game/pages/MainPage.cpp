@@ -146,9 +146,7 @@ void MainPage::StopListening() {
 
 void MainPage::WireButtons() {
     const auto wire = [this](const engine::Ref<engine::Button>& button, void (MainPage::*handler)()) {
-        if (button) {
-            button->WhenClicked().Add([this, handler] { (this->*handler)(); });
-        }
+        PageElements::WireClick(button, *this, handler);
     };
     wire(btnReset_, &MainPage::OnResetClick);
     wire(btnUndo_, &MainPage::OnUndoClick);

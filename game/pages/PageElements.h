@@ -5,9 +5,9 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Color.h"
+#include "platform/ui/Button.h"
 
 namespace engine {
-class Button;
 class Graphic;
 }  // namespace engine
 
@@ -33,6 +33,14 @@ engine::Ref<T> Find(const engine::SceneObject& root, std::string_view name) {
 void SetLook(engine::Graphic* graphic, bool enabled);
 void SetInteractable(engine::Button* button, bool interactable);
 void SetShown(engine::SceneObject* object, bool shown);
+
+// Clicking the button calls the page's handler; a template without that button wires nothing.
+template <typename Page>
+void WireClick(const engine::Ref<engine::Button>& button, Page& page, void (Page::*handler)()) {
+    if (button) {
+        button->WhenClicked().Add([&page, handler] { (page.*handler)(); });
+    }
+}
 
 }  // namespace PageElements
 

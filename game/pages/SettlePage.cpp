@@ -72,9 +72,7 @@ void SettlePage::FindElements() {
 
 void SettlePage::WireButtons() {
     const auto wire = [this](const engine::Ref<engine::Button>& button, void (SettlePage::*handler)()) {
-        if (button) {
-            button->WhenClicked().Add([this, handler] { (this->*handler)(); });
-        }
+        PageElements::WireClick(button, *this, handler);
     };
     wire(nextLevelBtn_, &SettlePage::NextLevel);
     wire(middleNextLevelBtn_, &SettlePage::NextLevel);

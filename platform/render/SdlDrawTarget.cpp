@@ -18,9 +18,15 @@ bool SameColor(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-// Whether triangles (a, b, c) and (a, c, d), as the frame's fans make a quad, cover an upright
-// rectangle showing the whole image the right way up in one colour.
-std::optional<SDL_Rect> UprightRectangle(std::span<const DrawVertex> vertices, std::span<const int> six) {
+// The edges of the upright rectangle that triangles (a, b, c) and (a, c, d), as the frame's fans
+// make a quad, cover in one colour; with `wholeImage` its texture must also show the whole image
+// the right way up.
+struct UprightEdges {
+    float left, top, right, bottom;
+};
+
+std::optional<UprightEdges> UprightQuad(std::span<const DrawVertex> vertices, std::span<const int> six,
+                                        bool wholeImage) {
     if (six[3] != six[0] || six[4] != six[2]) {
         return std::nullopt;
     }
@@ -44,7 +50,8 @@ std::optional<SDL_Rect> UprightRectangle(std::span<const DrawVertex> vertices, s
         if ((!atLeft && corner->position.x != right) || (!atTop && corner->position.y != bottom)) {
             return std::nullopt;
         }
-        if (corner->tex_coord.x != (atLeft ? 0.0f : 1.0f) || corner->tex_coord.y != (atTop ? 0.0f : 1.0f)) {
+        if (wholeImage &&
+            (corner->tex_coord.x != (atLeft ? 0.0f : 1.0f) || corner->tex_coord.y != (atTop ? 0.0f : 1.0f))) {
             return std::nullopt;
         }
         seen |= 1 << ((atLeft ? 0 : 1) + (atTop ? 0 : 2));
@@ -52,45 +59,30 @@ std::optional<SDL_Rect> UprightRectangle(std::span<const DrawVertex> vertices, s
     if (seen != 0xF) {
         return std::nullopt;
     }
-    int x0 = static_cast<int>(std::lround(left));
-    int y0 = static_cast<int>(std::lround(top));
-    return SDL_Rect{x0, y0, static_cast<int>(std::lround(right)) - x0,
-                    static_cast<int>(std::lround(bottom)) - y0};
+    return UprightEdges{left, top, right, bottom};
 }
 
-// Whether triangles (a, b, c) and (a, c, d) cover an upright rectangle in one colour; the
-// rectangle is in whole pixels as the software renderer turns such a pair into a filled one.
+// A quad showing a whole image upright, rounded to the pixels it lands on.
+std::optional<SDL_Rect> UprightRectangle(std::span<const DrawVertex> vertices, std::span<const int> six) {
+    auto edges = UprightQuad(vertices, six, true);
+    if (!edges) {
+        return std::nullopt;
+    }
+    int x0 = static_cast<int>(std::lround(edges->left));
+    int y0 = static_cast<int>(std::lround(edges->top));
+    return SDL_Rect{x0, y0, static_cast<int>(std::lround(edges->right)) - x0,
+                    static_cast<int>(std::lround(edges->bottom)) - y0};
+}
+
+// A flat quad in whole pixels, as the software renderer turns such a pair into a filled one.
 std::optional<SDL_Rect> FlatRectangle(std::span<const DrawVertex> vertices, std::span<const int> six) {
-    if (six[3] != six[0] || six[4] != six[2]) {
+    auto edges = UprightQuad(vertices, six, false);
+    if (!edges) {
         return std::nullopt;
     }
-    const DrawVertex* corners[4] = {
-        &vertices[static_cast<std::size_t>(six[0])], &vertices[static_cast<std::size_t>(six[1])],
-        &vertices[static_cast<std::size_t>(six[2])], &vertices[static_cast<std::size_t>(six[5])]};
-    float left = corners[0]->position.x, right = left, top = corners[0]->position.y, bottom = top;
-    for (const DrawVertex* corner : corners) {
-        left = std::min(left, corner->position.x);
-        right = std::max(right, corner->position.x);
-        top = std::min(top, corner->position.y);
-        bottom = std::max(bottom, corner->position.y);
-        if (!SameColor(corner->color, corners[0]->color)) {
-            return std::nullopt;
-        }
-    }
-    int seen = 0;
-    for (const DrawVertex* corner : corners) {
-        bool atLeft = corner->position.x == left;
-        bool atTop = corner->position.y == top;
-        if ((!atLeft && corner->position.x != right) || (!atTop && corner->position.y != bottom)) {
-            return std::nullopt;
-        }
-        seen |= 1 << ((atLeft ? 0 : 1) + (atTop ? 0 : 2));
-    }
-    if (seen != 0xF) {
-        return std::nullopt;
-    }
-    return SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-                    static_cast<int>(bottom - top)};
+    return SDL_Rect{static_cast<int>(edges->left), static_cast<int>(edges->top),
+                    static_cast<int>(edges->right - edges->left),
+                    static_cast<int>(edges->bottom - edges->top)};
 }
 
 std::optional<SDL_Color> FlatColor(const SDL_Surface& surface) {
