@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// A sound loaded once from a WAV or Ogg file and shared by every source that plays it.
+// A sound loaded once from a WAV or Ogg file and shared by every source that plays it. Its length
+// is known as soon as it is loaded; the back-end may decode its samples only when first played.
 class AudioClip {
 public:
     // What the audio back-end keeps for playing the clip (decoded samples on a sound card).

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -28,33 +27,82 @@ bool HasTag(std::span<const std::uint8_t> bytes, std::size_t at, std::string_vie
 
 constexpr std::size_t kOggPageHeader = 27;
 constexpr std::uint64_t kOpusGranuleRate = 48000;
+// How far back from the end the last Ogg page is looked for at a time: a page is at most 65307
+// bytes, so the first window nearly always holds it.
+constexpr std::size_t kOggTailWindow = 64 * 1024;
 
-}  // namespace
+// Bytes already in memory.
+class MemoryBytes {
+public:
+    explicit MemoryBytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    std::uint64_t Size() const { return bytes_.size(); }
+    // Up to `count` bytes from `at`, fewer at the end.
+    std::span<const std::uint8_t> Read(std::uint64_t at, std::size_t count) {
+        if (at >= bytes_.size()) {
+            return {};
+        }
+        return bytes_.subspan(static_cast<std::size_t>(at),
+                              std::min<std::size_t>(count, bytes_.size() - static_cast<std::size_t>(at)));
+    }
 
-std::optional<ClipFormat> ReadWavFormat(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 12 || !HasTag(bytes, 0, "RIFF") || !HasTag(bytes, 8, "WAVE")) {
+private:
+    std::span<const std::uint8_t> bytes_;
+};
+
+// Bytes read from a file only where they are asked for: a clip's length is in a few header
+// bytes (and, for Ogg, its last page), so the samples themselves are never read.
+class FileBytes {
+public:
+    FileBytes(std::ifstream& in, std::uint64_t size) : in_(in), size_(size) {}
+    std::uint64_t Size() const { return size_; }
+    // The span lasts until the next Read.
+    std::span<const std::uint8_t> Read(std::uint64_t at, std::size_t count) {
+        if (at >= size_) {
+            return {};
+        }
+        buffer_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, size_ - at)));
+        in_.clear();
+        in_.seekg(static_cast<std::streamoff>(at));
+        in_.read(reinterpret_cast<char*>(buffer_.data()), static_cast<std::streamsize>(buffer_.size()));
+        buffer_.resize(static_cast<std::size_t>(std::max<std::streamsize>(in_.gcount(), 0)));
+        return buffer_;
+    }
+
+private:
+    std::ifstream& in_;
+    std::uint64_t size_;
+    std::vector<std::uint8_t> buffer_;
+};
+
+template <typename Bytes>
+std::optional<ClipFormat> WavFormat(Bytes& bytes) {
+    const std::uint64_t total = bytes.Size();
+    const auto head = bytes.Read(0, 12);
+    if (head.size() < 12 || !HasTag(head, 0, "RIFF") || !HasTag(head, 8, "WAVE")) {
         return std::nullopt;
     }
     ClipFormat format;
     std::uint32_t blockAlign = 0;
-    std::size_t at = 12;
-    while (at + 8 <= bytes.size()) {
-        const std::uint32_t size = U32(bytes, at + 4);
-        const std::size_t body = at + 8;
-        if (HasTag(bytes, at, "fmt ")) {
-            if (size < 16 || body + 16 > bytes.size()) {
+    std::uint64_t at = 12;
+    while (at + 8 <= total) {
+        const auto chunk = bytes.Read(at, 8);
+        const std::uint32_t size = U32(chunk, 4);
+        const std::uint64_t body = at + 8;
+        if (HasTag(chunk, 0, "fmt ")) {
+            if (size < 16 || body + 16 > total) {
                 return std::nullopt;
             }
-            format.channels = static_cast<int>(U16(bytes, body + 2));
-            format.sampleRate = static_cast<int>(U32(bytes, body + 4));
-            blockAlign = U16(bytes, body + 12);
-        } else if (HasTag(bytes, at, "data")) {
+            const auto fields = bytes.Read(body, 16);
+            format.channels = static_cast<int>(U16(fields, 2));
+            format.sampleRate = static_cast<int>(U32(fields, 4));
+            blockAlign = U16(fields, 12);
+        } else if (HasTag(chunk, 0, "data")) {
             if (blockAlign == 0 || format.sampleRate <= 0 || format.channels <= 0) {
                 return std::nullopt;
             }
             // Recorders that stream write a placeholder size; the file's end is the real one.
-            const std::size_t available = bytes.size() - body;
-            format.frames = std::min<std::size_t>(size, available) / blockAlign;
+            const std::uint64_t available = total - body;
+            format.frames = std::min<std::uint64_t>(size, available) / blockAlign;
             return format;
         }
         at = body + size + (size & 1u);  // chunks are padded to an even length
@@ -62,23 +110,55 @@ std::optional<ClipFormat> ReadWavFormat(std::span<const std::uint8_t> bytes) {
     return std::nullopt;
 }
 
-std::optional<ClipFormat> ReadOggFormat(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kOggPageHeader || !HasTag(bytes, 0, "OggS")) {
+// The position of the stream's last sample, from the last of its pages on which a packet ends.
+template <typename Bytes>
+std::optional<std::uint64_t> LastGranule(Bytes& bytes, std::uint32_t serial) {
+    const std::uint64_t total = bytes.Size();
+    if (total < kOggPageHeader) {
         return std::nullopt;
     }
-    const std::uint32_t serial = U32(bytes, 14);
-    const std::size_t segments = bytes[26];
-    const std::size_t packet = kOggPageHeader + segments;
+    // Page starts are looked for from the end, a window at a time; each window also reads the
+    // header bytes of the pages that start near its end.
+    std::uint64_t lastStart = total - kOggPageHeader;
+    for (;;) {
+        const std::uint64_t firstStart = lastStart >= kOggTailWindow ? lastStart - kOggTailWindow + 1 : 0;
+        const auto window =
+            bytes.Read(firstStart, static_cast<std::size_t>(lastStart - firstStart) + kOggPageHeader);
+        for (std::size_t at = static_cast<std::size_t>(lastStart - firstStart) + 1; at-- > 0;) {
+            if (at + kOggPageHeader <= window.size() && HasTag(window, at, "OggS") &&
+                U32(window, at + 14) == serial) {
+                const std::uint64_t granule = U64(window, at + 6);
+                if (granule != ~std::uint64_t{0}) {  // all ones: a page on which no packet ends
+                    return granule;
+                }
+            }
+        }
+        if (firstStart == 0) {
+            return std::nullopt;
+        }
+        lastStart = firstStart - 1;
+    }
+}
+
+template <typename Bytes>
+std::optional<ClipFormat> OggFormat(Bytes& bytes) {
+    const auto page = bytes.Read(0, kOggPageHeader);
+    if (page.size() < kOggPageHeader || !HasTag(page, 0, "OggS")) {
+        return std::nullopt;
+    }
+    const std::uint32_t serial = U32(page, 14);
+    const std::size_t packetAt = kOggPageHeader + page[26];
+    const auto packet = bytes.Read(packetAt, 16);
     ClipFormat format;
     std::uint64_t preSkip = 0;
     std::uint64_t granuleRate = 0;
-    if (HasTag(bytes, packet, "\x01vorbis") && packet + 16 <= bytes.size()) {
-        format.channels = bytes[packet + 11];
-        format.sampleRate = static_cast<int>(U32(bytes, packet + 12));
+    if (HasTag(packet, 0, "\x01vorbis") && packet.size() == 16) {
+        format.channels = packet[11];
+        format.sampleRate = static_cast<int>(U32(packet, 12));
         granuleRate = static_cast<std::uint64_t>(format.sampleRate);
-    } else if (HasTag(bytes, packet, "OpusHead") && packet + 16 <= bytes.size()) {
-        format.channels = bytes[packet + 9];
-        preSkip = U16(bytes, packet + 10);
+    } else if (HasTag(packet, 0, "OpusHead") && packet.size() == 16) {
+        format.channels = packet[9];
+        preSkip = U16(packet, 10);
         format.sampleRate = static_cast<int>(kOpusGranuleRate);
         granuleRate = kOpusGranuleRate;
     } else {
@@ -87,31 +167,40 @@ std::optional<ClipFormat> ReadOggFormat(std::span<const std::uint8_t> bytes) {
     if (granuleRate == 0 || format.channels <= 0) {
         return std::nullopt;
     }
-    // The last page of the stream carries the position of its last sample.
-    for (std::size_t at = bytes.size() - kOggPageHeader + 1; at-- > 0;) {
-        if (HasTag(bytes, at, "OggS") && U32(bytes, at + 14) == serial) {
-            const std::uint64_t granule = U64(bytes, at + 6);
-            if (granule == ~std::uint64_t{0}) {
-                continue;  // a page on which no packet ends
-            }
-            format.frames = granule > preSkip ? granule - preSkip : 0;
-            return format;
-        }
+    const auto granule = LastGranule(bytes, serial);
+    if (!granule) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    format.frames = *granule > preSkip ? *granule - preSkip : 0;
+    return format;
+}
+
+}  // namespace
+
+std::optional<ClipFormat> ReadWavFormat(std::span<const std::uint8_t> bytes) {
+    MemoryBytes memory(bytes);
+    return WavFormat(memory);
+}
+
+std::optional<ClipFormat> ReadOggFormat(std::span<const std::uint8_t> bytes) {
+    MemoryBytes memory(bytes);
+    return OggFormat(memory);
 }
 
 std::optional<ClipFormat> ReadClipFormat(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         return std::nullopt;
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    if (auto wav = ReadWavFormat(bytes)) {
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        return std::nullopt;
+    }
+    FileBytes bytes(in, static_cast<std::uint64_t>(size));
+    if (auto wav = WavFormat(bytes)) {
         return wav;
     }
-    return ReadOggFormat(bytes);
+    return OggFormat(bytes);
 }
 
 }  // namespace engine

@@ -8,17 +8,24 @@
 #include <cstring>
 #include <map>
 
+#include "platform/audio/ClipFormat.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/base/Log.h"
 
 namespace engine {
 namespace {
+
+// Only used once Open has loaded the library.
+const MixerLibrary& Mixer() {
+    return MixerLibrary::Loaded();
+}
 
 constexpr int kFirstChannels = 32;
 constexpr int kMostChannels = 256;
 constexpr int kMixerVolume = MIX_MAX_VOLUME;
 
 struct ChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Chunk* chunk) const { Mixer().FreeChunk(chunk); }
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
@@ -28,17 +35,34 @@ struct PitchedCopy {
     ChunkPtr chunk;
 };
 
+// A clip's samples for the sound card. Clips whose length the header gives are decoded on their
+// first play, not when loaded: the game loads every clip it might play at start-up, and decoding
+// the music alone took longer than drawing the first frame.
 class MixerClipData final : public AudioClip::DeviceData {
 public:
-    explicit MixerClipData(ChunkPtr chunk) : chunk_(std::move(chunk)) {}
-    Mix_Chunk* Chunk() const { return chunk_.get(); }
+    MixerClipData(std::string file, ChunkPtr decoded) : file_(std::move(file)), chunk_(std::move(decoded)) {}
+    // The decoded samples; nullptr (logged once) when the file cannot be decoded.
+    Mix_Chunk* Chunk() const;
     // Pitch in thousandths, so nearby pitches share one copy.
     Mix_Chunk* PitchedChunk(float pitch, unsigned short format, int channels) const;
 
 private:
-    ChunkPtr chunk_;
+    std::string file_;
+    mutable ChunkPtr chunk_;
+    mutable bool undecodable_ = false;
     mutable std::map<int, PitchedCopy> pitched_;
 };
+
+Mix_Chunk* MixerClipData::Chunk() const {
+    if (!chunk_ && !undecodable_) {
+        chunk_.reset(Mixer().LoadWAV(file_.c_str()));
+        if (!chunk_) {
+            undecodable_ = true;
+            Log::Errorf("[Audio] cannot load '{}': {}", file_, Mix_GetError());
+        }
+    }
+    return chunk_.get();
+}
 
 template <typename Sample>
 std::vector<Uint8> Resample(const Uint8* source, std::size_t bytes, int channels, double pitch) {
@@ -65,9 +89,10 @@ std::vector<Uint8> Resample(const Uint8* source, std::size_t bytes, int channels
 }
 
 Mix_Chunk* MixerClipData::PitchedChunk(float pitch, unsigned short format, int channels) const {
+    Mix_Chunk* whole = Chunk();
     const int key = static_cast<int>(std::lround(pitch * 1000.0f));
-    if (key == 1000 || chunk_->alen == 0) {
-        return chunk_.get();
+    if (!whole || key == 1000 || whole->alen == 0) {
+        return whole;
     }
     if (auto found = pitched_.find(key); found != pitched_.end()) {
         return found->second.chunk.get();
@@ -75,16 +100,16 @@ Mix_Chunk* MixerClipData::PitchedChunk(float pitch, unsigned short format, int c
     PitchedCopy copy;
     const double exactPitch = key / 1000.0;
     if (format == AUDIO_S16SYS) {
-        copy.samples = Resample<Sint16>(chunk_->abuf, chunk_->alen, channels, exactPitch);
+        copy.samples = Resample<Sint16>(whole->abuf, whole->alen, channels, exactPitch);
     } else if (format == AUDIO_F32SYS) {
-        copy.samples = Resample<float>(chunk_->abuf, chunk_->alen, channels, exactPitch);
+        copy.samples = Resample<float>(whole->abuf, whole->alen, channels, exactPitch);
     } else {
         Log::Warning("[Audio] pitch is only applied to 16-bit or float output; playing unpitched");
-        return chunk_.get();
+        return whole;
     }
-    copy.chunk.reset(Mix_QuickLoad_RAW(copy.samples.data(), static_cast<Uint32>(copy.samples.size())));
+    copy.chunk.reset(Mixer().QuickLoad_RAW(copy.samples.data(), static_cast<Uint32>(copy.samples.size())));
     if (!copy.chunk) {
-        return chunk_.get();
+        return whole;
     }
     return pitched_.emplace(key, std::move(copy)).first->second.chunk.get();
 }
@@ -102,21 +127,24 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* whyNot) {
         }
         return nullptr;
     };
+    if (!MixerLibrary::Load(whyNot)) {
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return fail("SDL audio");
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mixer().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return fail("Mix_OpenAudio");
     }
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+    if ((Mixer().Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
         Log::Warningf("[Audio] SDL_mixer has no Ogg support ({}); only WAV clips will load", Mix_GetError());
     }
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    Mix_AllocateChannels(kFirstChannels);
+    Mixer().QuerySpec(&frequency, &format, &channels);
+    Mixer().AllocateChannels(kFirstChannels);
     return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(frequency, format, channels));
 }
 
@@ -124,14 +152,20 @@ MixerAudioDevice::MixerAudioDevice(int frequency, unsigned short format, int cha
     : frequency_(frequency), format_(format), outputChannels_(channels), channelVoices_(kFirstChannels, 0) {}
 
 MixerAudioDevice::~MixerAudioDevice() {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mixer().HaltChannel(-1);
+    Mixer().CloseAudio();
+    Mixer().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::shared_ptr<const AudioClip> MixerAudioDevice::LoadClip(const std::filesystem::path& file) {
-    ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
+    if (auto format = ReadClipFormat(file)) {
+        return std::make_shared<const AudioClip>(file.string(), format->DurationSeconds(),
+                                                 std::make_unique<MixerClipData>(file.string(), nullptr));
+    }
+    // SDL_mixer also decodes formats whose headers we do not read; their length is only known
+    // from their samples, so they are decoded now.
+    ChunkPtr chunk(Mixer().LoadWAV(file.string().c_str()));
     if (!chunk) {
         Log::Errorf("[Audio] cannot load '{}': {}", file.string(), Mix_GetError());
         return nullptr;
@@ -140,8 +174,8 @@ std::shared_ptr<const AudioClip> MixerAudioDevice::LoadClip(const std::filesyste
     const double duration = bytesPerFrame > 0 && frequency_ > 0
                                 ? static_cast<double>(chunk->alen) / bytesPerFrame / frequency_
                                 : 0.0;
-    return std::make_shared<const AudioClip>(file.string(), duration,
-                                             std::make_unique<MixerClipData>(std::move(chunk)));
+    return std::make_shared<const AudioClip>(
+        file.string(), duration, std::make_unique<MixerClipData>(file.string(), std::move(chunk)));
 }
 
 VoiceId MixerAudioDevice::Start(const AudioClip& clip, const VoiceSettings& settings) {
@@ -155,7 +189,7 @@ VoiceId MixerAudioDevice::Start(const AudioClip& clip, const VoiceSettings& sett
 
 int MixerAudioDevice::FreeChannel() {
     for (std::size_t channel = 0; channel < channelVoices_.size(); ++channel) {
-        if (Mix_Playing(static_cast<int>(channel)) == 0) {
+        if (Mixer().Playing(static_cast<int>(channel)) == 0) {
             return static_cast<int>(channel);
         }
     }
@@ -164,7 +198,7 @@ int MixerAudioDevice::FreeChannel() {
     }
     const std::size_t first = channelVoices_.size();
     channelVoices_.resize(first + 16, 0);
-    Mix_AllocateChannels(static_cast<int>(channelVoices_.size()));
+    Mixer().AllocateChannels(static_cast<int>(channelVoices_.size()));
     return static_cast<int>(first);
 }
 
@@ -174,6 +208,10 @@ int MixerAudioDevice::PlayOnFreeChannel(const AudioClip& clip, const VoiceSettin
         Log::Errorf("[Audio] clip '{}' was not loaded for the sound card", clip.Path());
         return -1;
     }
+    Mix_Chunk* chunk = data->PitchedChunk(settings.pitch, format_, outputChannels_);
+    if (!chunk) {
+        return -1;
+    }
     const int channel = FreeChannel();
     if (channel < 0) {
         Log::Warningf("[Audio] every one of {} channels is busy; '{}' not played", channelVoices_.size(),
@@ -181,9 +219,8 @@ int MixerAudioDevice::PlayOnFreeChannel(const AudioClip& clip, const VoiceSettin
         return -1;
     }
     // The volume goes on before the sound starts, so no first buffer plays at the last voice's.
-    Mix_Volume(channel, ToMixerVolume(settings.volume));
-    Mix_Chunk* chunk = data->PitchedChunk(settings.pitch, format_, outputChannels_);
-    if (Mix_PlayChannel(channel, chunk, settings.loop ? -1 : 0) < 0) {
+    Mixer().Volume(channel, ToMixerVolume(settings.volume));
+    if (Mixer().PlayChannel(channel, chunk, settings.loop ? -1 : 0) < 0) {
         Log::Warningf("[Audio] cannot play '{}': {}", clip.Name(), Mix_GetError());
         return -1;
     }
@@ -201,25 +238,25 @@ int MixerAudioDevice::ChannelOf(VoiceId voice) const {
 void MixerAudioDevice::Stop(VoiceId voice) {
     const int channel = ChannelOf(voice);
     if (channel >= 0) {
-        Mix_HaltChannel(channel);
+        Mixer().HaltChannel(channel);
         channelVoices_[static_cast<std::size_t>(channel)] = 0;
     }
 }
 
 bool MixerAudioDevice::IsPlaying(VoiceId voice) const {
     const int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && Mixer().Playing(channel) != 0;
 }
 
 void MixerAudioDevice::SetVolume(VoiceId voice, float volume) {
     const int channel = ChannelOf(voice);
     if (channel >= 0) {
-        Mix_Volume(channel, ToMixerVolume(volume));
+        Mixer().Volume(channel, ToMixerVolume(volume));
     }
 }
 
 void MixerAudioDevice::SetListenerVolume(float volume) {
-    Mix_MasterVolume(ToMixerVolume(volume));
+    Mixer().MasterVolume(ToMixerVolume(volume));
 }
 
 }  // namespace engine

@@ -135,4 +135,33 @@ TEST_F(AudioTest, MixerBackEndPlaysAndStopsOnTheDummyDriver) {
     Audio::SetListenerVolume(1.0f);
 }
 
+// The sound card's clips are decoded on first play: the length comes from the header before that,
+// and a clip whose samples turn out not to decode plays as nothing instead of failing the load.
+TEST_F(AudioTest, MixerClipsKnowTheirLengthBeforeTheirFirstPlay) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio::Start(engine::AudioBackend::Device);
+    if (Audio::IsSilent()) {
+        GTEST_SKIP() << "SDL could not open its dummy audio driver";
+    }
+    auto half = AudioClips::Load("Sounds/Half");
+    ASSERT_TRUE(half);
+    EXPECT_NEAR(half->Duration(), 0.5, 1e-9);
+    AudioSource click;
+    click.SetClip(half);
+    click.Play();
+    EXPECT_TRUE(click.IsPlaying());
+    click.Play();  // decoded once, played again
+    EXPECT_TRUE(click.IsPlaying());
+    click.Stop();
+
+    // Its pages say three seconds of Vorbis, but they hold no real Vorbis stream.
+    auto theme = AudioClips::Load("Music/Theme");
+    ASSERT_TRUE(theme);
+    EXPECT_NEAR(theme->Duration(), 3.0, 1e-9);
+    AudioSource music;
+    music.SetClip(theme);
+    music.Play();
+    EXPECT_FALSE(music.IsPlaying());
+}
+
 }  // namespace

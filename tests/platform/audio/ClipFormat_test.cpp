@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "SoundFiles.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -47,6 +51,65 @@ TEST(ClipFormatTest, OggLengthComesFromTheLastPage) {
     auto opus = engine::ReadOggFormat(sound_files::Opus(312, 48000 + 312));
     ASSERT_TRUE(opus);
     EXPECT_NEAR(opus->DurationSeconds(), 1.0, 1e-9);
+}
+
+// Files are read only where the length is written, so each shape must come out of a file exactly
+// as it does out of the same bytes in memory, however far apart its header and last page are.
+TEST(ClipFormatTest, FilesGiveTheLengthTheirBytesGive) {
+    std::vector<std::uint8_t> wavAfterLongChunk = sound_files::Wav({22050, 1, 16, 11025, true, false});
+    {
+        // A 100 KiB "LIST" chunk moved in front of "fmt ": the header is then far into the file.
+        std::vector<std::uint8_t> list;
+        sound_files::PutTag(list, "LIST");
+        sound_files::Put32(list, 100 * 1024);
+        list.resize(list.size() + 100 * 1024, 0x20);
+        wavAfterLongChunk.insert(wavAfterLongChunk.begin() + 12, list.begin(), list.end());
+    }
+    std::vector<std::uint8_t> vorbisThenOtherStream = sound_files::Vorbis(22050, 1, 22050 * 4);
+    for (std::uint32_t page = 0; page < 600; ++page) {  // ~150 KiB of pages of another stream
+        sound_files::OggPage(vorbisThenOtherStream, 999, 0x9999, page + 1,
+                             std::vector<std::uint8_t>(200, 0x33));
+    }
+    std::vector<std::uint8_t> vorbisEndingOnOpenPage = sound_files::Vorbis(44100, 2, 44100);
+    sound_files::OggPage(vorbisEndingOnOpenPage, ~std::uint64_t{0}, 0x1234, 3,
+                         std::vector<std::uint8_t>(10, 0));
+
+    struct FileCase {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        double seconds;
+    };
+    const FileCase cases[] = {
+        {"wav", sound_files::Wav({44100, 2, 16, 22050, false, false}), 0.5},
+        {"wav with a placeholder size", sound_files::Wav({8000, 2, 16, 2000, false, true}), 0.25},
+        {"wav with a long chunk first", wavAfterLongChunk, 0.5},
+        {"vorbis", sound_files::Vorbis(44100, 2, 88200), 2.0},
+        {"vorbis followed by another stream", vorbisThenOtherStream, 4.0},
+        {"vorbis ending on a page no packet ends on", vorbisEndingOnOpenPage, 1.0},
+        {"opus", sound_files::Opus(312, 48000 + 312), 1.0},
+    };
+    const std::filesystem::path folder = testsupport::UniqueTempFolder("clip_format_test");
+    for (const FileCase& c : cases) {
+        const std::filesystem::path file = folder / "clip.bin";  // named neither .wav nor .ogg
+        sound_files::Save(file, c.bytes);
+        auto fromFile = engine::ReadClipFormat(file);
+        auto fromMemory = engine::ReadWavFormat(c.bytes);
+        if (!fromMemory) {
+            fromMemory = engine::ReadOggFormat(c.bytes);
+        }
+        ASSERT_TRUE(fromFile) << c.what;
+        ASSERT_TRUE(fromMemory) << c.what;
+        EXPECT_NEAR(fromFile->DurationSeconds(), c.seconds, 1e-9) << c.what;
+        EXPECT_EQ(fromFile->frames, fromMemory->frames) << c.what;
+        EXPECT_EQ(fromFile->channels, fromMemory->channels) << c.what;
+        EXPECT_EQ(fromFile->sampleRate, fromMemory->sampleRate) << c.what;
+    }
+
+    std::vector<std::uint8_t> cut = sound_files::Wav({});
+    cut.resize(30);  // ends inside "fmt "
+    sound_files::Save(folder / "cut.wav", cut);
+    EXPECT_FALSE(engine::ReadClipFormat(folder / "cut.wav"));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
