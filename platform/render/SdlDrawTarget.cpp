@@ -1,6 +1,7 @@
 #include "platform/render/SdlDrawTarget.h"
 
 #include "platform/base/Log.h"
+#include "platform/time/Clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +11,11 @@
 namespace engine {
 namespace {
 
-// Sizes a sprite is stretched to change while it is scaled by a tween; past this many copies
-// the old ones are dropped rather than kept for the run.
-constexpr std::size_t kMaxStretchedCopies = 96;
+// Sizes a sprite is stretched to change while it is scaled by a tween or an effect grows, so the
+// copies are kept within a memory budget, dropping the ones unused for longest; copies the
+// current frame draws are never dropped, so a frame that needs more than the budget still draws
+// without stretching the same image twice.
+constexpr std::size_t kStretchedCopiesBudgetBytes = 16u << 20;
 
 bool SameColor(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -138,6 +141,7 @@ void SdlDrawTarget::SetRenderer(SDL_Renderer* renderer) {
 void SdlDrawTarget::ForgetTextures() {
     textures_.clear();
     stretched_.clear();
+    stretchedBytes_ = 0;
 }
 
 glm::ivec2 SdlDrawTarget::PixelSize() const {
@@ -294,12 +298,13 @@ const SdlDrawTarget::ImageTexture* SdlDrawTarget::TextureFor(const SpriteImage& 
 
 SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int width, int height) {
     StretchKey key{image.Identity(), width, height};
+    const std::uint64_t frame = Clock::FrameCount();
     if (auto found = stretched_.find(key); found != stretched_.end()) {
-        return found->second.get();
+        found->second.lastUsedFrame = frame;
+        return found->second.texture.get();
     }
-    if (stretched_.size() >= kMaxStretchedCopies) {
-        stretched_.clear();
-    }
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
+    MakeRoomForStretchedCopy(bytes);
     SDL_Surface* source = image.Surface();
     SurfaceHandle copy(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source->format->format));
     if (!copy || SDL_SoftStretchLinear(source, nullptr, copy.get(), nullptr) != 0) {
@@ -312,7 +317,27 @@ SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int wi
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return stretched_.emplace(key, std::move(texture)).first->second.get();
+    stretchedBytes_ += bytes;
+    return stretched_.emplace(key, StretchedCopy{std::move(texture), bytes, frame})
+        .first->second.texture.get();
+}
+
+void SdlDrawTarget::MakeRoomForStretchedCopy(std::size_t bytes) {
+    const std::uint64_t frame = Clock::FrameCount();
+    while (stretchedBytes_ + bytes > kStretchedCopiesBudgetBytes) {
+        auto oldest = stretched_.end();
+        for (auto at = stretched_.begin(); at != stretched_.end(); ++at) {
+            if (at->second.lastUsedFrame < frame &&
+                (oldest == stretched_.end() || at->second.lastUsedFrame < oldest->second.lastUsedFrame)) {
+                oldest = at;
+            }
+        }
+        if (oldest == stretched_.end()) {
+            return;
+        }
+        stretchedBytes_ -= oldest->second.bytes;
+        stretched_.erase(oldest);
+    }
 }
 
 }  // namespace engine

@@ -37,6 +37,8 @@ public:
     // Since the last Clear: SDL_RenderGeometry calls and sprites copied upright.
     std::size_t GeometryCalls() const { return geometryCalls_; }
     std::size_t UprightCopies() const { return uprightCopies_; }
+    // Memory held by copies of images stretched to the sizes they were drawn at.
+    std::size_t StretchedCopyBytes() const { return stretchedBytes_; }
 
 private:
     struct UprightQuad {
@@ -73,7 +75,15 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
     std::unordered_map<std::uint64_t, ImageTexture> textures_;
-    std::unordered_map<StretchKey, TextureHandle, StretchKeyHash> stretched_;
+    struct StretchedCopy {
+        TextureHandle texture;
+        std::size_t bytes = 0;
+        std::uint64_t lastUsedFrame = 0;
+    };
+    void MakeRoomForStretchedCopy(std::size_t bytes);
+
+    std::unordered_map<StretchKey, StretchedCopy, StretchKeyHash> stretched_;
+    std::size_t stretchedBytes_ = 0;
     std::vector<int> pendingIndices_;
     std::vector<int> triangleIndices_;
     std::vector<DrawVertex> tintedVertices_;

@@ -5,6 +5,7 @@
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/time/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,23 @@ TEST(SdlDrawTargetShortcuts, DrawTheSamePixelsAsPlainTriangles) {
         }
         EXPECT_LE(worst, 2);
     }
+}
+
+// A sprite that grows every frame (a settle effect, a scaling tween) is stretched to a new size
+// each time; the copies of earlier sizes must not pile up.
+TEST_F(SdlDrawTargetTest, CopiesOfAGrowingSpriteStayWithinTheirMemoryBudget) {
+    auto& target = static_cast<SdlDrawTarget&>(canvas->Target());
+    std::size_t peak = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Clock::BeginFrame(rendertest::kFrame);
+        const float scale = 15.0f + 0.2f * static_cast<float>(frame);  // 600 to 1 072 pixels wide
+        sprite->GetTransform().SetLocalScale({scale, scale, 1.0f});
+        renderer.Render(target);
+        peak = std::max(peak, target.StretchedCopyBytes());
+    }
+    EXPECT_GT(peak, 0u);
+    EXPECT_LE(peak, std::size_t{16} << 20);
+    EXPECT_EQ(target.UprightCopies(), 1u);  // the last frame was drawn too, as a copy
 }
 
 }  // namespace
