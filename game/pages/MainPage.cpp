@@ -145,21 +145,19 @@ void MainPage::StopListening() {
 }
 
 void MainPage::WireButtons() {
-    const auto wire = [this](const engine::Ref<engine::Button>& button, void (MainPage::*handler)()) {
-        PageElements::WireClick(button, *this, handler);
-    };
-    wire(btnReset_, &MainPage::OnResetClick);
-    wire(btnUndo_, &MainPage::OnUndoClick);
-    wire(btnExtraBottle_, &MainPage::OnExtraBottleClick);
-    wire(btnMoreGame_, &MainPage::OnMoreGameClick);
-    wire(btnSetting_, &MainPage::OnSettingClick);
-    wire(btnSkipLevel_, &MainPage::OnSkipLevelClick);
-    wire(btnSpeedUp_, &MainPage::OnSpeedUpClick);
-    wire(btnChallenge_, &MainPage::OnChallengeClick);
-    wire(btnExitChallenge_, &MainPage::OnExitChallengeClick);
-    wire(btnNormalChallenge_, &MainPage::OnNormalChallengeClick);
+    PageElements::WireClick(btnReset_, *this, &MainPage::OnResetClick);
+    PageElements::WireClick(btnUndo_, *this, &MainPage::OnUndoClick);
+    PageElements::WireClick(btnExtraBottle_, *this, &MainPage::OnExtraBottleClick);
+    PageElements::WireClick(btnMoreGame_, *this, &MainPage::OnMoreGameClick);
+    PageElements::WireClick(btnSetting_, *this, &MainPage::OnSettingClick);
+    PageElements::WireClick(btnSkipLevel_, *this, &MainPage::OnSkipLevelClick);
+    PageElements::WireClick(btnSpeedUp_, *this, &MainPage::OnSpeedUpClick);
+    PageElements::WireClick(btnChallenge_, *this, &MainPage::OnChallengeClick);
+    PageElements::WireClick(btnExitChallenge_, *this, &MainPage::OnExitChallengeClick);
+    PageElements::WireClick(btnNormalChallenge_, *this, &MainPage::OnNormalChallengeClick);
     if (!shopButtonName_.empty()) {
-        wire(Elements::Find<engine::Button>(Object(), shopButtonName_), &MainPage::OnShopClick);
+        PageElements::WireClick(Elements::Find<engine::Button>(Object(), shopButtonName_), *this,
+                                &MainPage::OnShopClick);
     }
 }
 

@@ -71,13 +71,10 @@ void SettlePage::FindElements() {
 }
 
 void SettlePage::WireButtons() {
-    const auto wire = [this](const engine::Ref<engine::Button>& button, void (SettlePage::*handler)()) {
-        PageElements::WireClick(button, *this, handler);
-    };
-    wire(nextLevelBtn_, &SettlePage::NextLevel);
-    wire(middleNextLevelBtn_, &SettlePage::NextLevel);
-    wire(redEnvelopeBtn_, &SettlePage::GetReward);
-    wire(shopBtn_, &SettlePage::GoShopping);
+    PageElements::WireClick(nextLevelBtn_, *this, &SettlePage::NextLevel);
+    PageElements::WireClick(middleNextLevelBtn_, *this, &SettlePage::NextLevel);
+    PageElements::WireClick(redEnvelopeBtn_, *this, &SettlePage::GetReward);
+    PageElements::WireClick(shopBtn_, *this, &SettlePage::GoShopping);
 }
 
 // Appears at once and grows to full size, on real time so a speed-up never hurries it.

@@ -11,6 +11,7 @@
 #   VIDEO_DRIVER     the SDL video driver to run with ("dummy"); "none" runs as if no window
 #                    system were there
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectPng.cmake)
 
 function(split_list out text)
   string(REPLACE "|" ";" items "${text}")
@@ -64,14 +65,7 @@ foreach(file IN LISTS files)
 endforeach()
 split_list(images "${EXPECT_PNG}")
 foreach(file IN LISTS images)
-  if(NOT EXISTS "${WORK_DIR}/${file}")
-    list(APPEND failures "no image ${file}")
-  else()
-    file(READ "${WORK_DIR}/${file}" signature LIMIT 8 HEX)
-    if(NOT signature STREQUAL "89504e470d0a1a0a")
-      list(APPEND failures "${file} is not a PNG (starts ${signature})")
-    endif()
-  endif()
+  expect_png("${WORK_DIR}/${file}" "image ${file}" failures)
 endforeach()
 
 if(EXPECT_LOG)

@@ -12,6 +12,7 @@
 #   CHECK_SAVE    when set, the script must write the dump "final.json" and the save file must
 #                 decrypt to the record in it
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../../ExpectPng.cmake)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/data")
@@ -86,14 +87,7 @@ endif()
 
 string(REPLACE "|" ";" images "${EXPECT_PNG}")
 foreach(file IN LISTS images)
-  if(NOT EXISTS "${WORK_DIR}/shots/${file}")
-    list(APPEND failures "no screenshot ${file}")
-  else()
-    file(READ "${WORK_DIR}/shots/${file}" signature LIMIT 8 HEX)
-    if(NOT signature STREQUAL "89504e470d0a1a0a")
-      list(APPEND failures "${file} is not a PNG")
-    endif()
-  endif()
+  expect_png("${WORK_DIR}/shots/${file}" "screenshot ${file}" failures)
 endforeach()
 
 if(CHECK_SAVE AND status EQUAL 0)
