@@ -36,6 +36,11 @@ void BottleController::ResetLayers(int bottleIndex) {
     destTotalAmount_ = 0.0f;
     pourInBottleCount_ = 0;
     opAmount_ = 0.0f;
+    // A pour cut short leaves the glass tilted with its pour-time proportions; a reused bottle
+    // must look like a fresh one, and its heights are measured upright.
+    topSpacePercent_ = RestingTopSpacePercent;
+    realCapacity_ = MaxAmount;
+    GetTransform().SetEulerAngles(glm::vec3(0.0f));
     Layers.clear();
     Layers.reserve(4);
     const LevelData* level = hooks.CurrentLevelData();

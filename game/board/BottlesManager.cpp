@@ -28,7 +28,8 @@ void BottlesManager::CheckHitBottle(BottleController& targetBottle) {
         hooks.SetBottleIsTouched(true);
         hooks.OnLevelStart();
     }
-    if (IsDone() || IgnoresTaps(targetBottle)) {
+    // The outgoing board is on its way out: a pour started now would land on the next level.
+    if (boardLeaving_ || IsDone() || IgnoresTaps(targetBottle)) {
         return;
     }
     hooks.WeakVibrate();
@@ -169,6 +170,7 @@ void BottlesManager::InitBottles() {
     finished_ = false;
     sourceBottle_ = nullptr;
     moveOpStack_.clear();
+    boardLeaving_ = true;
     BoardHooks::Current().StartLevelChangeSlide();
 }
 
@@ -200,6 +202,10 @@ void BottlesManager::RebuildBoard() {
     }
     hooks.ReclaimBottlesToPool();
     bottleControllers_.clear();
+    // Nothing of the old board may be undone on the new one: its moves name pooled bottles.
+    moveOpStack_.clear();
+    sourceBottle_ = nullptr;
+    boardLeaving_ = false;
     hooks.PlayPopUpSound();
     if (const LevelData* level = hooks.CurrentLevelData()) {
         for (int index = 0; index < level->BottleCount(); ++index) {
@@ -236,6 +242,7 @@ void BottlesManager::ResetClassState() {
     spoutPool_ = nullptr;
     extraEmptyBottleGetted_ = false;
     finished_ = false;
+    boardLeaving_ = false;
     moveOpStack_.clear();
     bottleControllers_.clear();
     sourceBottle_ = nullptr;

@@ -68,6 +68,8 @@ public:
     static BottleController* SourceBottle() { return sourceBottle_; }
     static void ClearSelection() { sourceBottle_ = nullptr; }  // no deselect animation
     static int FirstClick() { return firstClick_; }
+    // True while the outgoing board slides away before a rebuild; it ignores taps meanwhile.
+    static bool BoardLeaving() { return boardLeaving_; }
 
     // Forgets all board state (tests, and a new game session).
     static void ResetClassState();
@@ -110,6 +112,8 @@ private:
 
     static inline bool extraEmptyBottleGetted_ = false;
     static inline bool finished_ = false;
+    // From the start of a level change until the board is rebuilt: the old board takes no taps.
+    static inline bool boardLeaving_ = false;
     static inline std::vector<BottleMoveData> moveOpStack_;
     static inline std::vector<BottleController*> bottleControllers_;
     static inline BottleController* sourceBottle_ = nullptr;

@@ -224,6 +224,27 @@ TEST_F(BoardAnimationTest, ARebuildDuringAPourStopsTheMoveWhereItIsAndNothingOfI
     EXPECT_FALSE(Bottle(2).IsCapped());  // a fresh bottle from the pool, not the old board's
 }
 
+TEST_F(BoardAnimationTest, ABottleWhosePourWasCutShortLooksLikeAFreshOneOnTheNextBoard) {
+    StartLevel(Level({Filled({{2, 1}, {2, 0}}), Filled({{2, 0}, {2, 1}})}, 2));
+    BottlesManager::CheckHitBottle(Bottle(0));
+    BottlesManager::CheckHitBottle(Bottle(2));
+    ASSERT_TRUE(RunUntil([] { return Bottle(0).State() == BottleState::PourOut; }));
+    Frames(10);
+
+    // Every bottle of the next board holds the same water, so every surface must be level.
+    const BottleData same = Filled({{2, 1}, {2, 0}});
+    hooks.levelData = Level({same, same, same, same}, 0);
+    BottlesManager::InitBottles();
+    Seconds(1.0);
+    ASSERT_EQ(BottlesManager::Bottles().size(), 4u);
+    const float freshSurface = Bottle(3).waterLevel();
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(Bottle(index).topSpacePercent(), BottleController::RestingTopSpacePercent) << index;
+        EXPECT_EQ(Bottle(index).realCapacity(), BottleController::MaxAmount) << index;
+        EXPECT_NEAR(Bottle(index).waterLevel(), freshSurface, 1e-4f) << index;
+    }
+}
+
 TEST_F(BoardAnimationTest, AnExtraBottleTakenRightAfterAPourStillLetsTheReceiverSettle) {
     StartLevel(Level({Filled({{2, 1}, {2, 0}}), Filled({{2, 0}, {2, 1}})}, 1));
     BottlesManager::CheckHitBottle(Bottle(0));

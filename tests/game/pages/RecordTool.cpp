@@ -1,9 +1,14 @@
-// Reads and writes the player's save file for the scenario tests of the pages:
+// Reads and writes the player's save file, and checks state dumps, for the scenario tests of the
+// pages:
 //   record_tool write SAVE_FILE 'JSON'   a new record with the given members changed, saved
 //   record_tool check SAVE_FILE DUMP     the save decrypts to the record of a state dump
+//   record_tool water START END          no water was made or lost between two dumps of a level,
+//                                        and no bottle holds less than nothing or more than it can
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -40,6 +45,62 @@ int Check(const std::filesystem::path& save, const std::filesystem::path& dumpFi
     return 0;
 }
 
+Json ReadDump(const std::filesystem::path& dumpFile) {
+    std::ifstream in(dumpFile);
+    return Json::parse(in);
+}
+
+std::map<int, double> WaterByColor(const Json& board) {
+    std::map<int, double> totals;
+    for (const Json& bottle : board.at("bottles")) {
+        for (const Json& layer : bottle.at("layers")) {
+            totals[layer.at(0).get<int>()] += layer.at(1).get<double>();
+        }
+    }
+    return totals;
+}
+
+int CheckWater(const std::filesystem::path& startFile, const std::filesystem::path& endFile) {
+    constexpr double Tolerance = 1e-3;
+    constexpr double BottleCapacity = 4.0;
+    const Json end = ReadDump(endFile).at("board");
+    int faults = 0;
+    std::map<int, double> expected = WaterByColor(ReadDump(startFile).at("board"));
+    std::map<int, double> found = WaterByColor(end);
+    for (auto& [color, amount] : found) {
+        expected.try_emplace(color, 0.0);
+    }
+    for (const auto& [color, amount] : expected) {
+        if (std::abs(found[color] - amount) > Tolerance) {
+            std::fprintf(stderr, "record_tool: colour %d has %.3f units, the level started with %.3f\n",
+                         color, found[color], amount);
+            ++faults;
+        }
+    }
+    int index = 0;
+    for (const Json& bottle : end.at("bottles")) {
+        double total = 0.0;
+        for (const Json& layer : bottle.at("layers")) {
+            const double amount = layer.at(1).get<double>();
+            if (amount < -Tolerance) {
+                std::fprintf(stderr, "record_tool: bottle %d holds a layer of %.3f units\n", index, amount);
+                ++faults;
+            }
+            total += amount;
+        }
+        if (total > BottleCapacity + Tolerance) {
+            std::fprintf(stderr, "record_tool: bottle %d holds %.3f units\n", index, total);
+            ++faults;
+        }
+        ++index;
+    }
+    if (faults == 0) {
+        std::printf("record_tool: every colour's water is where the level started it, in %d bottles\n",
+                    index);
+    }
+    return faults == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,10 +112,15 @@ int main(int argc, char** argv) {
         if (command == "check" && argc == 4) {
             return Check(argv[2], argv[3]);
         }
+        if (command == "water" && argc == 4) {
+            return CheckWater(argv[2], argv[3]);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "record_tool: %s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: record_tool write SAVE_FILE JSON | check SAVE_FILE DUMP_FILE\n");
+    std::fprintf(
+        stderr,
+        "usage: record_tool write SAVE_FILE JSON | check SAVE_FILE DUMP_FILE | water START_DUMP END_DUMP\n");
     return 2;
 }

@@ -11,6 +11,8 @@
 #   EXPECT_PNG    screenshots (under WORK_DIR/shots) that must be PNG images, separated by '|'
 #   CHECK_SAVE    when set, the script must write the dump "final.json" and the save file must
 #                 decrypt to the record in it
+#   CHECK_WATER   when set, the script must write the dumps "start.json" and "final.json" of one
+#                 level: every colour's water is the same in both, and no bottle over- or underfull
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../ExpectPng.cmake)
 
@@ -95,6 +97,14 @@ if(CHECK_SAVE AND status EQUAL 0)
                   RESULT_VARIABLE checked)
   if(NOT checked EQUAL 0)
     list(APPEND failures "the save file does not hold the game's record")
+  endif()
+endif()
+
+if(CHECK_WATER AND status EQUAL 0)
+  execute_process(COMMAND "${RECORD_TOOL}" water "${WORK_DIR}/data/start.json" "${WORK_DIR}/data/final.json"
+                  RESULT_VARIABLE watered)
+  if(NOT watered EQUAL 0)
+    list(APPEND failures "water was made or lost on the board")
   endif()
 endif()
 
