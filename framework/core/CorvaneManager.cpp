@@ -10,7 +10,6 @@
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "framework/time/TimeManager.h"
 #include "framework/tween/TweenManager.h"
-#include "framework/tween/TweenManagerComponent.h"
 #include "framework/ui/UIManager.h"
 #include "platform/core/Runtime.h"
 
@@ -43,12 +42,7 @@ constexpr std::array kBootstrapSteps{
     BootstrapStep{"RecordManager", [] { RecordManager::Init(); }},
     BootstrapStep{"TimeManager", [] { TimeManager::Init(); }},
     BootstrapStep{"AudioManager", [] { AudioManager::Init(); }},
-    // The scheduler is ticked every frame by its component.
-    BootstrapStep{"TweenManager",
-                  [] {
-                      TweenManager::Init(300, 30, 0, true);
-                      TweenManagerComponent::Instance();
-                  }},
+    BootstrapStep{"TweenManager", [] { TweenManager::Init(300, 30, 0, true); }},
     // Analytics before ads: the reward buttons report to analytics.
     BootstrapStep{"AnalyticsManager", [] { AnalyticsManager::Init(); }},
     BootstrapStep{"AdsManager", [] { AdsManager::Init(); }},

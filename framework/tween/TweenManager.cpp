@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "framework/tween/TweenManagerComponent.h"
 #include "platform/base/Log.h"
 
 namespace corvane {
@@ -73,6 +74,8 @@ std::shared_ptr<Case> Started(std::shared_ptr<Case> tween, float time, bool unsc
 
 void TweenManager::Init(int tweensUpdateCount, int tweensFixedUpdateCount, int tweensLateUpdateCount,
                         bool systemLogs) {
+    // Without its ticking component a scheduler would take tweens and never run them.
+    TweenManagerComponent::Instance();
     engine::Log::Info(ObjectName);
     Scheduler& scheduler = TheScheduler();
     const std::array<int, 3> capacities = {tweensUpdateCount, tweensFixedUpdateCount, tweensLateUpdateCount};

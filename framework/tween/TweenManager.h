@@ -23,7 +23,8 @@ class TweenManager {
 public:
     static constexpr std::string_view ObjectName = "TweenManager";
 
-    // Drops whatever was scheduled and makes the three lists with these capacities.
+    // Makes sure the ticking component exists, drops whatever was scheduled and makes the three
+    // lists with these capacities.
     static void Init(int tweensUpdateCount, int tweensFixedUpdateCount, int tweensLateUpdateCount,
                      bool systemLogs);
 

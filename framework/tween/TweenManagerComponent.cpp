@@ -6,11 +6,10 @@
 namespace corvane {
 namespace {
 
-// Inside a physics step the clock's delta is the step itself.
+// Inside a physics step the clock's deltas are those of the step itself.
 TweenTimeStep CurrentStep() {
-    const double delta = engine::Clock::DeltaTime();
-    const double unscaled = engine::Clock::InPhysicsStep() ? delta : engine::Clock::UnscaledDeltaTime();
-    return TweenTimeStep{static_cast<float>(delta), static_cast<float>(unscaled), engine::Clock::TimeScale()};
+    return TweenTimeStep{static_cast<float>(engine::Clock::DeltaTime()),
+                         static_cast<float>(engine::Clock::UnscaledDeltaTime()), engine::Clock::TimeScale()};
 }
 
 }  // namespace

@@ -29,7 +29,13 @@ double Clock::DeltaTime() {
     return State().inPhysicsStep ? kPhysicsStepSeconds : State().delta;
 }
 double Clock::UnscaledDeltaTime() {
-    return State().unscaledDelta;
+    const auto& state = State();
+    if (state.inPhysicsStep) {
+        // Physics steps are cut from scaled time, so each covers step / scale real seconds; steps
+        // only run while scaled time moves, so delta is positive here.
+        return state.delta > 0.0 ? kPhysicsStepSeconds * state.unscaledDelta / state.delta : 0.0;
+    }
+    return state.unscaledDelta;
 }
 float Clock::TimeScale() {
     return State().timeScale;

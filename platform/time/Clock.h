@@ -17,6 +17,8 @@ public:
 
     // Seconds of game time this frame; inside a physics step, the physics step.
     static double DeltaTime();
+    // Real seconds this frame; inside a physics step, the real seconds that step stands for (at
+    // time scale 2 a 0.02 s step covers 0.01 s).
     static double UnscaledDeltaTime();
     static double PhysicsStep() { return kPhysicsStepSeconds; }
 

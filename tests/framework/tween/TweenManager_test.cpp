@@ -4,8 +4,11 @@
 
 #include <vector>
 
+#include "framework/core/Singleton.h"
 #include "framework/tween/TweenExtensions.h"
 #include "platform/base/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/time/Clock.h"
 
 namespace corvane {
 namespace {
@@ -259,6 +262,38 @@ TEST_F(TweenManagerTest, VolumeFadesStartFromTheCurrentVolumeAndDropWithTheirSou
     EXPECT_EQ(source->writes, writes);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(TweenManager::TweensCount(TweenType::Update), 0);
+}
+
+// The scheduler in the running engine: Init brings its ticking component, and unscaled tweens
+// follow real time in every tick kind, also while the game runs faster.
+class TweenManagerInEngineTest : public ::testing::Test {
+protected:
+    TweenManagerInEngineTest() { Reset(); }
+    ~TweenManagerInEngineTest() override { Reset(); }
+    static void Reset() {
+        engine::Runtime::Shutdown();
+        ResetSingletonsForTests();
+        engine::Clock::Reset();
+    }
+};
+
+TEST_F(TweenManagerInEngineTest, UnscaledTweensOfEveryKindTakeTheirRealTimeAtTimeScaleTwo) {
+    for (TweenType kind : {TweenType::Update, TweenType::FixedUpdate}) {
+        TweenManager::Init(300, 30, 0, true);
+        engine::Clock::SetTimeScale(2.0f);
+        double unscaledDone = -1.0;
+        double scaledDone = -1.0;
+        TweenManager::DelayedCall(
+            1.0f, [&] { unscaledDone = engine::Clock::RealTimeSinceStartup(); }, true, kind);
+        TweenManager::DelayedCall(
+            1.0f, [&] { scaledDone = engine::Clock::RealTimeSinceStartup(); }, false, kind);
+        for (int frame = 0; frame < 120; ++frame) {
+            engine::Runtime::RunFrame(1.0 / 60);
+        }
+        EXPECT_NEAR(scaledDone, 0.5, 0.04) << "kind " << static_cast<int>(kind);
+        EXPECT_NEAR(unscaledDone, 1.0, 0.04) << "kind " << static_cast<int>(kind);
+        Reset();
+    }
 }
 
 }  // namespace
