@@ -7,6 +7,9 @@ namespace watersort {
 void RuntimeFrameDriver::RunFrame(double unscaledDeltaSeconds) {
     engine::Runtime::RunFrame(unscaledDeltaSeconds);
 }
+bool RuntimeFrameDriver::FrameIsPresentable() const {
+    return !engine::Runtime::SceneArrivedInLastFrame();
+}
 void RuntimeFrameDriver::Repaint() {
     engine::Runtime::Repaint();
 }

@@ -8,6 +8,7 @@ namespace watersort {
 class RuntimeFrameDriver final : public engine::FrameDriver {
 public:
     void RunFrame(double unscaledDeltaSeconds) override;
+    bool FrameIsPresentable() const override;
     void Repaint() override;
     void NotifyPause(bool paused) override;
     void NotifyFocus(bool focused) override;

@@ -9,6 +9,9 @@ public:
     virtual ~FrameDriver() = default;
 
     virtual void RunFrame(double unscaledDeltaSeconds) = 0;
+    // False for a frame whose picture would show things before they set themselves up (a scene
+    // that arrived at its end); the screen then keeps the previous picture.
+    virtual bool FrameIsPresentable() const = 0;
     virtual void Repaint() = 0;
 
     virtual void NotifyPause(bool paused) = 0;

@@ -15,10 +15,15 @@ int RunLoop::Run() {
         }
         parts_.engine.RunFrame(parts_.pacer.NextFrameDelta());
         ++frames_;
-        parts_.display.Draw(parts_.passes);
-        parts_.engine.Repaint();
+        const bool presentable = parts_.engine.FrameIsPresentable();
+        if (presentable) {
+            parts_.display.Draw(parts_.passes);
+            parts_.engine.Repaint();
+        }
         ScriptVerdict verdict = StepScript();
-        parts_.display.Present();
+        if (presentable) {
+            parts_.display.Present();
+        }
 
         if (verdict == ScriptVerdict::Failed) {
             status = 1;

@@ -21,6 +21,7 @@ struct RuntimeState {
     std::optional<std::string> pendingSwitch;
     std::vector<std::shared_ptr<SceneLoad>> backgroundLoads;
     double physicsBacklog = 0;
+    bool sceneArrived = false;
     bool inFrame = false;
     bool quitRequested = false;
     int targetFrameRate = 60;
@@ -39,6 +40,7 @@ void SwitchToScene(const std::string& name) {
     // Copied: the builder may register scenes and so change the map under us.
     Runtime::SceneBuilder build = found->second;
     Scene& scene = detail::SceneWorld::ReplaceCurrent(std::make_unique<Scene>(name));
+    State().sceneArrived = true;
     detail::LifecycleHold hold;
     build(scene);
 }
@@ -114,6 +116,7 @@ std::shared_ptr<SceneLoad> Runtime::LoadSceneInBackground(std::string_view name)
 void Runtime::RunFrame(double unscaledDeltaSeconds) {
     auto& state = State();
     state.inFrame = true;
+    state.sceneArrived = false;
     Clock::BeginFrame(unscaledDeltaSeconds);
     detail::Lifecycle::RunFirstFrames();
     FrameSystems::Run(FramePhase::BeforeFrame);
@@ -135,6 +138,10 @@ void Runtime::RunFrame(double unscaledDeltaSeconds) {
 void Runtime::Repaint() {
     detail::Lifecycle::RunRepaint();
     FrameSystems::Run(FramePhase::Repaint);
+}
+
+bool Runtime::SceneArrivedInLastFrame() {
+    return State().sceneArrived;
 }
 
 bool Runtime::InFrame() {

@@ -47,6 +47,9 @@ public:
     static std::shared_ptr<SceneLoad> LoadSceneInBackground(std::string_view name);
 
     static void RunFrame(double unscaledDeltaSeconds);
+    // True when the last frame ended by bringing in a scene. Its objects have not run a frame
+    // yet, so that frame is not worth drawing.
+    static bool SceneArrivedInLastFrame();
     // Every UI repaint, after the frame is rendered.
     static void Repaint();
     static bool InFrame();

@@ -25,6 +25,7 @@ public:
             quitRequested = true;
         }
     }
+    bool FrameIsPresentable() const override { return true; }
     void Repaint() override { calls.push_back("repaint"); }
     void NotifyPause(bool paused) override { calls.push_back(paused ? "pause" : "unpause"); }
     void NotifyFocus(bool focused) override { calls.push_back(focused ? "focus" : "unfocus"); }

@@ -11,6 +11,8 @@
 #   EXPECT_PNG    screenshots (under WORK_DIR/shots) that must be PNG images, separated by '|'
 #   CHECK_SAVE    when set, the script must write the dump "final.json" and the save file must
 #                 decrypt to the record in it
+#   ONE_CUT       consecutive screenshots (under WORK_DIR/shots), separated by '|', that change
+#                 over most of the screen at most once
 #   CHECK_WATER   when set, the script must write the dumps "start.json" and "final.json" of one
 #                 level: every colour's water is the same in both, and no bottle over- or underfull
 cmake_minimum_required(VERSION 3.25)
@@ -97,6 +99,16 @@ if(CHECK_SAVE AND status EQUAL 0)
                   RESULT_VARIABLE checked)
   if(NOT checked EQUAL 0)
     list(APPEND failures "the save file does not hold the game's record")
+  endif()
+endif()
+
+if(ONE_CUT AND status EQUAL 0)
+  string(REPLACE "|" ";" frames "${ONE_CUT}")
+  list(TRANSFORM frames PREPEND "${WORK_DIR}/shots/")
+  execute_process(COMMAND "${FRAME_CUTS}" 1 ${frames} RESULT_VARIABLE cut OUTPUT_VARIABLE cut_report)
+  message("${cut_report}")
+  if(NOT cut EQUAL 0)
+    list(APPEND failures "the screenshots change over most of the screen more than once")
   endif()
 endif()
 
