@@ -737,25 +737,48 @@ void MainPage::SetBtnPos() {
     }
 }
 
-// The slides of the side buttons: the series entries and the skip button leave to the left, the
-// speed-up to the right, by the width of a series button and a margin.
+// The slides of the side buttons: each leaves toward the screen edge it stands by, far enough
+// that nothing of it (its label pill included) stays in view, and comes back to where the layout
+// put it.
 void MainPage::BtnAnim() {
-    auto* challengeRect = btnChallenge_ ? btnChallenge_->GetComponent<engine::RectPlacement>() : nullptr;
-    const float width = (challengeRect ? challengeRect->Size().x : 0.0f) + 20.0f;
-    const auto slide = [](engine::Button* button, float dx) {
+    const auto slide = [](engine::Button* button) {
         auto* rect = button ? button->GetComponent<engine::RectPlacement>() : nullptr;
         if (!rect) {
             return engine::Tween{};
         }
+        const float dx = SlideOffDistance(*rect);
         return engine::Tweens::AnchoredMoveTo(*rect, rect->AnchoredPosition() + glm::vec2(dx, 0.0f),
                                               SlideSeconds)
             .Reusable()
             .Paused();
     };
-    skipTweener_ = slide(btnSkipLevel_.Get(), -width);
-    signInTweener_ = slide(btnChallenge_.Get(), -width);
-    challengeTweener_ = slide(btnNormalChallenge_.Get(), -width);
-    speedUpTweener_ = slide(btnSpeedUp_.Get(), width);
+    skipTweener_ = slide(btnSkipLevel_.Get());
+    signInTweener_ = slide(btnChallenge_.Get());
+    challengeTweener_ = slide(btnNormalChallenge_.Get());
+    speedUpTweener_ = slide(btnSpeedUp_.Get());
+}
+
+float MainPage::SlideOffDistance(const engine::RectPlacement& rect) {
+    const std::optional<engine::UiRect> own = rect.ScreenRect();
+    if (!own || own->size.x <= 0.0f) {
+        return 0.0f;
+    }
+    // Everything drawn with the button, in screen pixels.
+    glm::vec2 low = own->min;
+    glm::vec2 high = own->Max();
+    std::vector<engine::RectPlacement*> parts;
+    rect.Object().GetComponentsInChildren(parts, true);
+    for (const engine::RectPlacement* part : parts) {
+        if (const auto bounds = part->ScreenRect(); bounds && !bounds->Empty()) {
+            low = glm::min(low, bounds->min);
+            high = glm::max(high, bounds->Max());
+        }
+    }
+    const float screenWidth = engine::Camera::ScreenSize().x;
+    const float unitsPerPixel = rect.Size().x / own->size.x;
+    const bool towardLeft = own->Center().x < screenWidth / 2.0f;
+    const float pixels = (towardLeft ? high.x : screenWidth - low.x) + SlideMarginPixels;
+    return (towardLeft ? -pixels : pixels) * unitsPerPixel;
 }
 
 // ---- Helpers ----

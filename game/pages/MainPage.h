@@ -12,6 +12,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectPlacement.h"
 #include "platform/ui/TextLabel.h"
 
 namespace game {
@@ -27,6 +28,8 @@ public:
     static constexpr std::string_view kTypeName = "MainPage";
     static constexpr float PollSeconds = 5.0f;  // per unit of the record's speed-up scale
     static constexpr float SlideSeconds = 1.0f;
+    // How far past the screen edge a sliding side button goes.
+    static constexpr float SlideMarginPixels = 8.0f;
     static constexpr float NoStepsPulseScale = 1.15f;
     static constexpr float NoStepsPulseSeconds = 0.8f;
     // Levels (0-based) from which an aid or a series is offered.
@@ -120,6 +123,9 @@ private:
     void ListenToEvents();
     void StopListening();
     void BtnAnim();
+    // The horizontal move, in the button's own units, that takes the whole button off the screen
+    // edge it is nearer to.
+    static float SlideOffDistance(const engine::RectPlacement& rect);
     void ApplySpeedUpRule();
     void SetTimeScale();
     void SetChallengeBtn();

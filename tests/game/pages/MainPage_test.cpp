@@ -3,11 +3,16 @@
 #include <string>
 
 #include "PagesFixture.h"
+#include "framework/core/Messenger.h"
 #include "framework/time/TimeManager.h"
 #include "game/board/PourMoveStepper.h"
+#include "platform/core/FrameSystems.h"
 #include "platform/input/InputRouter.h"
+#include "platform/render/Camera.h"
 #include "platform/time/Clock.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectPlacement.h"
 
 namespace pagestest {
 namespace {
@@ -113,6 +118,66 @@ INSTANTIATE_TEST_SUITE_P(Table, SpeedUpAfterTimeAway,
                                            TimeAway{600, 10, 0, 1},   // all of it away
                                            TimeAway{90, 0, 60, 2},    // whole minutes only
                                            TimeAway{59, 0, 0, 1}));   // under a minute ends it
+
+// Screen pixels covered by a button and everything drawn with it, its label pill included.
+engine::UiRect DrawnBounds(const engine::SceneObject& button) {
+    std::vector<engine::RectPlacement*> parts;
+    button.GetComponentsInChildren(parts, true);
+    engine::UiRect bounds = *button.GetComponent<engine::RectPlacement>()->ScreenRect();
+    glm::vec2 low = bounds.min;
+    glm::vec2 high = bounds.Max();
+    for (const engine::RectPlacement* part : parts) {
+        if (const auto rect = part->ScreenRect(); rect && !rect->Empty()) {
+            low = glm::min(low, rect->min);
+            high = glm::max(high, rect->Max());
+        }
+    }
+    return {low, high - low};
+}
+
+TEST_F(PagesTest, SideButtonsSlideOffTheirOwnScreenEdgeAndComeBackToTheirPlace) {
+    const engine::FrameHook tweens = engine::FrameSystems::Add(engine::FramePhase::Frame, [] {
+        engine::Tweens::Update(static_cast<float>(engine::Clock::DeltaTime()),
+                               static_cast<float>(engine::Clock::UnscaledDeltaTime()));
+    });
+    StartLevel(SmallLevel(RestrictType::None, 0, 0), 12);
+    MainPage& page = OpenMain();
+    Frames(1);
+    const float screenWidth = engine::Camera::ScreenSize().x;
+    struct Side {
+        const char* name;
+        engine::UiRect laidOut;
+        glm::vec2 anchoredPosition;
+    };
+    std::vector<Side> sides;
+    for (const char* name : {"btnSkipLevel", "btnSpeedUp", "btnChallenge", "btnNormalChallenge"}) {
+        const engine::SceneObject* button = page.Object().Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        sides.push_back(
+            {name, DrawnBounds(*button), button->GetComponent<engine::RectPlacement>()->AnchoredPosition()});
+    }
+
+    corvane::Messenger<bool>::Broadcast("OnLevelStart", true);
+    corvane::Messenger<bool>::Broadcast("OnNoSteps", true);
+    Frames(75);
+    for (const Side& side : sides) {
+        const engine::UiRect away = DrawnBounds(*page.Object().Find(side.name));
+        if (side.laidOut.Center().x < screenWidth / 2) {
+            EXPECT_LE(away.Max().x, 0.0f) << side.name << " leaves by the left edge";
+        } else {
+            EXPECT_GE(away.min.x, screenWidth) << side.name << " leaves by the right edge";
+        }
+    }
+
+    corvane::UIManager::Close(page);
+    Frames(75);
+    for (const Side& side : sides) {
+        const glm::vec2 back =
+            page.Object().Find(side.name)->GetComponent<engine::RectPlacement>()->AnchoredPosition();
+        EXPECT_NEAR(back.x, side.anchoredPosition.x, 0.01f) << side.name;
+        EXPECT_NEAR(back.y, side.anchoredPosition.y, 0.01f) << side.name;
+    }
+}
 
 TEST_F(PagesTest, CashPoolIsShownInCentsRoundedHalfToEven) {
     StartLevel(SmallLevel(RestrictType::None, 0, 0), 0);
