@@ -41,6 +41,12 @@ std::string LevelNumberText(int levelIndex) {
     return fmt::format(" {} ", levelIndex + 1);
 }
 
+// The level number a player reads on a locked series button: the series opens with the first
+// level index past `afterLevel`.
+std::string OpeningLevelNumber(int afterLevel) {
+    return std::to_string(afterLevel + 1 + 1);
+}
+
 }  // namespace
 
 void MainPage::SetOfflineMinutesSource(OfflineMinutes source) {
@@ -451,7 +457,7 @@ void MainPage::SetTimeScale() {
     record.LeftTime = 0.0f;
     record.SpeedUpScale = 1;
     if (timeText_) {
-        timeText_->SetText(engine::Loc::Get(GameController::SpeedUpTerm));
+        timeText_->SetTerm(std::string(GameController::SpeedUpTerm));
     }
 }
 
@@ -466,11 +472,11 @@ void MainPage::SetChallengeBtn() {
     Elements::SetInteractable(btnChallenge_.Get(), unlocked);
     if (unlocked) {
         if (textChallengeState_) {
-            textChallengeState_->SetText(engine::Loc::Get("idt_ChallengeLevel"));
+            textChallengeState_->SetTerm("idt_ChallengeLevel");
         }
         Elements::SetShown(redPoint_.Get(), record.GETRewardTimes < record.loginDayNum);
     } else if (textChallengeLockState_) {
-        textChallengeLockState_->SetText(engine::Loc::Get("idt_UnLockLevel"));
+        textChallengeLockState_->SetTerm("idt_UnLockLevel", {OpeningLevelNumber(ChallengeAfterLevel)});
     }
 }
 
@@ -482,9 +488,10 @@ void MainPage::SetNormalChallengeBtn() {
     Elements::SetShown(textNormalChallengeState_ ? &textNormalChallengeState_->Object() : nullptr, unlocked);
     Elements::SetInteractable(btnNormalChallenge_.Get(), unlocked);
     if (unlocked && textNormalChallengeState_) {
-        textNormalChallengeState_->SetText(engine::Loc::Get("idt_NormalChallenge"));
+        textNormalChallengeState_->SetTerm("idt_NormalChallenge");
     } else if (!unlocked && textNormalChallengeLockState_) {
-        textNormalChallengeLockState_->SetText(engine::Loc::Get("idt_NCUnLockLevel"));
+        textNormalChallengeLockState_->SetTerm("idt_NCUnLockLevel",
+                                               {OpeningLevelNumber(NormalChallengeAfterLevel)});
     }
 }
 
@@ -567,7 +574,6 @@ void MainPage::SetNormalChallengeUnlock() {
         if (unlockLevels[i] == level + 1) {
             GameController::SetCurNormalChallengeLevelIndex(static_cast<int>(i));
             GameController::SetNewNormalChallengeEnteredIndex(level);
-            ++normalChallengeOffers_;
             OpenPage("FirstNormalChallenge");
         }
     }
@@ -582,7 +588,6 @@ void MainPage::OnResetClick() {
     corvane::RecordData& record = RecordManager::Data();
     if (record.RestBtnClicked) {
         AdsManager::ShowInterVideo(Placements::Key().InterReset, Placements::Scene().InterReset, true);
-        ++resetInterstitials_;
     } else {
         // The first reset of a player's life is free; from now on the badge warns of the ad.
         Elements::SetShown(resetADImage_ ? &resetADImage_->Object() : nullptr, true);
@@ -621,6 +626,8 @@ void MainPage::OnUndoClick() {
     record.SetUndoTimes(record.UndoTimes() - 1);
     RecordManager::Save();
     UpdateUndoBtn();
+    // The undone move no longer counts against a step limit.
+    UpdateChallengeSteps();
 }
 
 void MainPage::OnUndoAdWatched() {
@@ -873,8 +880,6 @@ nlohmann::ordered_json MainPage::DumpJson() const {
           {"infoRedPoint", Shown(infoRedPoint_.Get())},
           {"challengeRedPoint", Shown(redPoint_.Get())},
           {"levelTitle", Shown(levelTitle_.Get())}}},
-        {"resetInterstitials", resetInterstitials_},
-        {"normalChallengeOffers", normalChallengeOffers_},
     };
 }
 

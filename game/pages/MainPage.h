@@ -190,8 +190,6 @@ private:
 
     std::string shopButtonName_;
     bool listening_ = false;
-    int resetInterstitials_ = 0;
-    int normalChallengeOffers_ = 0;
     static inline OfflineMinutes offlineMinutes_;
 };
 

@@ -129,7 +129,6 @@ void SettlePage::OnOpen() {
     if (level >= InterstitialFromLevel && level % 2 == 0 && !AdsManager::IsRewardVideoPlayed()) {
         AdsManager::ShowInterVideo(Placements::Key().InterLevelFinish, Placements::Scene().InterLevelFinish,
                                    true);
-        ++interstitials_;
     }
     AdsManager::SetIsRewardVideoPlayed(false);
     if (level == StoreReviewLevel) {
@@ -242,7 +241,6 @@ nlohmann::ordered_json SettlePage::DumpJson() const {
           {"suggest", label(suggestText_)}}},
         {"redPoint", redPoint_ && redPoint_->ActiveSelf()},
         {"openings", openings_},
-        {"interstitials", interstitials_},
         {"storeReviews", storeReviews_},
     };
 }

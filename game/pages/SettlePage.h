@@ -74,7 +74,6 @@ private:
     // must not pay again or start a second level.
     bool paid_ = false;
     int openings_ = 0;
-    int interstitials_ = 0;
     int storeReviews_ = 0;
 
     static inline StoreReviewRequest storeReview_;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/base/Log.h"
 #include "platform/bridge/HostMessages.h"
 #include "platform/bridge/desktop/AnalyticsJournal.h"
@@ -122,6 +124,7 @@ void DesktopSdkHost::CloseRewardVideo() {
         return;
     }
     Log::Infof("[DesktopHost] reward video {} closed early: no reward", rewardVideo_->sceneId);
+    NoteShown(shown_.rewardVideosClosedEarly, rewardVideo_->sceneId);
     rewardVideo_.reset();
     if (view_) {
         view_->HideRewardVideo();
@@ -168,7 +171,31 @@ void DesktopSdkHost::Reset() {
     interstitial_.reset();
     banner_.reset();
     nativeAdShown_ = false;
+    shown_ = {};
     view_.reset();
+}
+
+void DesktopSdkHost::NoteShown(std::deque<std::string>& kind, std::string sceneId) {
+    if (kind.size() == ShownLimit) {
+        kind.pop_front();
+    }
+    kind.push_back(std::move(sceneId));
+}
+
+nlohmann::ordered_json DesktopSdkHost::DumpJson() const {
+    const auto sceneOf = [](const std::optional<Showing>& showing) {
+        return showing ? nlohmann::ordered_json(showing->sceneId) : nlohmann::ordered_json(nullptr);
+    };
+    return {{"rewardVideo", sceneOf(rewardVideo_)},
+            {"interstitial", sceneOf(interstitial_)},
+            {"banner", banner_ ? nlohmann::ordered_json(*banner_) : nlohmann::ordered_json(nullptr)},
+            {"shown",
+             {{"interstitials", shown_.interstitials},
+              {"rewardVideosWatched", shown_.rewardVideosWatched},
+              {"rewardVideosClosedEarly", shown_.rewardVideosClosedEarly},
+              {"banners", shown_.banners},
+              {"storePages", shown_.storePages},
+              {"userCentres", shown_.userCentres}}}};
 }
 
 bool DesktopSdkHost::IsLoaded(const Loader& loader) const {
@@ -201,6 +228,7 @@ void DesktopSdkHost::FinishRewardVideo() {
 
 void DesktopSdkHost::PayRewardVideo(const std::string& sceneId) {
     Log::Infof("[DesktopHost] reward video {} watched to the end", sceneId);
+    NoteShown(shown_.rewardVideosWatched, sceneId);
     // The SDK never calls back inside the Show call; the game hears of it between frames.
     HostMessages::Post(config_.rewardCallbackObject, "OnRewardVideoWatched");
     StartLoading(rewardLoader_);
@@ -267,6 +295,7 @@ JavaResult DesktopSdkHost::ShowRewardVideo(Args args) {
             break;
         case RewardVideoOutcome::CloseEarly:
             Log::Infof("[DesktopHost] reward video {} closed early: no reward", sceneId);
+            NoteShown(shown_.rewardVideosClosedEarly, sceneId);
             StartLoading(rewardLoader_);
             break;
     }
@@ -290,10 +319,12 @@ JavaResult DesktopSdkHost::ShowFullScreenVideo(Args args) {
     fullScreenLoader_.requested = false;
     if (config_.rewardVideo != RewardVideoOutcome::Play) {
         Log::Infof("[DesktopHost] interstitial {} shown and closed at once", sceneId);
+        NoteShown(shown_.interstitials, sceneId);
         StartLoading(fullScreenLoader_);
         return {};
     }
     Log::Infof("[DesktopHost] interstitial {} shows for {} s", sceneId, config_.interstitialSeconds);
+    NoteShown(shown_.interstitials, sceneId);
     interstitial_ = Showing{sceneId, Now()};
     if (SdkHostView* view = View()) {
         view->ShowInterstitial(sceneId);
@@ -314,6 +345,7 @@ JavaResult DesktopSdkHost::ShowBanner(Args args) {
         position = "Bottom";
     }
     banner_ = position;
+    NoteShown(shown_.banners, fmt::format("{} {}", sceneId, position));
     if (SdkHostView* view = View()) {
         view->ShowBanner(sceneId,
                          position == "Top" ? SdkHostView::BannerEdge::Top : SdkHostView::BannerEdge::Bottom);
@@ -453,6 +485,7 @@ JavaResult DesktopSdkHost::GetChannelName(Args args) {
 JavaResult DesktopSdkHost::GotoMarket(Args args) {
     if (NoArguments("GotoMarket", args)) {
         Log::Info("[DesktopHost] GotoMarket: the store page would open here");
+        ++shown_.storePages;
     }
     return {};
 }
@@ -460,6 +493,7 @@ JavaResult DesktopSdkHost::GotoMarket(Args args) {
 JavaResult DesktopSdkHost::ShowUserCenter(Args args) {
     if (NoArguments("ShowUserCenter", args)) {
         Log::Info("[DesktopHost] ShowUserCenter: the user agreement and privacy policy would show here");
+        ++shown_.userCentres;
     }
     return {};
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -54,6 +57,22 @@ public:
     std::optional<std::string> BannerPosition() const { return banner_; }
     bool IsNativeAdShown() const { return nativeAdShown_; }
 
+    // What the player was shown this run, by kind, each the scene ids oldest first (the last
+    // ShownLimit of them). What a tester checks that the SDK really received, rather than what
+    // the game meant to ask.
+    struct ShownRecord {
+        std::deque<std::string> interstitials;
+        std::deque<std::string> rewardVideosWatched;
+        std::deque<std::string> rewardVideosClosedEarly;
+        std::deque<std::string> banners;  // "BannerMain Bottom"
+        int storePages = 0;
+        int userCentres = 0;
+    };
+    static constexpr std::size_t ShownLimit = 100;
+    const ShownRecord& Shown() const { return shown_; }
+    // The "sdkHost" section of the state dump: the overlays up now and what was shown.
+    nlohmann::ordered_json DumpJson() const;
+
     // Advances the playing video and the interstitial on real time; run once a frame.
     void Update();
 
@@ -83,6 +102,7 @@ private:
     SdkHostView* View();
     void FinishRewardVideo();
     void PayRewardVideo(const std::string& sceneId);
+    static void NoteShown(std::deque<std::string>& kind, std::string sceneId);
 
     JavaResult LoadInterstitial(std::span<const JavaArgument> args);
     JavaResult LoadRewardVideo(std::span<const JavaArgument> args);
@@ -128,6 +148,7 @@ private:
     std::optional<Showing> interstitial_;
     std::optional<std::string> banner_;
     bool nativeAdShown_ = false;
+    ShownRecord shown_;
     std::unique_ptr<SdkHostView> view_;
     FrameHook tick_;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/app/automation/AutomationHooks.h"
 #include "platform/app/automation/ScriptExtensions.h"
 #include "platform/bridge/desktop/DesktopSdkHost.h"
 
@@ -31,6 +32,7 @@ void ApplyAdsCommand(const std::vector<std::string>& words) {
 }
 
 void RegisterHostScriptCommands() {
+    AutomationHooks::Main().SetDumpSection("sdkHost", [] { return DesktopSdkHost::Shared()->DumpJson(); });
     ScriptExtensions::Register("ads", CheckAdsCommand,
                                [](const std::vector<std::string>& words, std::string&) {
                                    ApplyAdsCommand(words);

@@ -6,6 +6,7 @@
 #include "framework/core/Messenger.h"
 #include "framework/time/TimeManager.h"
 #include "game/board/PourMoveStepper.h"
+#include "game/board/PuzzleDatabase.h"
 #include "platform/core/FrameSystems.h"
 #include "platform/input/InputRouter.h"
 #include "platform/render/Camera.h"
@@ -83,6 +84,40 @@ TEST_F(PagesTest, BottleLimitedChallengeHasNoExtraBottleUntilTheNextLevel) {
     EXPECT_EQ(Dump(page)["buttons"]["extraBottle"]["shown"], true);
     EXPECT_EQ(Dump(page)["buttons"]["exitChallenge"]["shown"], false);
     EXPECT_EQ(Dump(page)["badges"]["levelTitle"], true);
+}
+
+TEST_F(PagesTest, TheNewNormalChallengeIsOfferedOnceEvenWhenTheMainPageOpensAgainOnItsLevel) {
+    WriteCountingPage(UiConfig().FirstNormalChallenge, true);
+    corvane::RecordManager::Data().SetCurLevelIndex(9);  // level 10 opens the series
+    engine::SceneObject& object = engine::SceneObject::Create("GameController");
+    object.SetActive(false);
+    object.AddComponent<game::GameController>().SetLevelDatabase(game::PuzzleDatabase::Load());
+    object.SetActive(true);
+    Frames(2);
+    ASSERT_TRUE(corvane::UIManager::IsOpened(UiConfig().Main));
+    ASSERT_NE(Counting("FirstNormalChallenge"), nullptr);
+    EXPECT_EQ(Counting("FirstNormalChallenge")->opened, 1);
+
+    corvane::UIManager::Close(UiConfig().Main);
+    corvane::UIManager::Open(UiConfig().Main);
+    Frames(2);
+    EXPECT_EQ(Counting("FirstNormalChallenge")->opened, 1);
+}
+
+TEST_F(PagesTest, UndoInAStepLimitedLevelGivesTheStepBack) {
+    game::GameController::SetEnterNormalChallengeLevel(true);
+    StartLevel(SmallLevel(RestrictType::Steps, 20, 0), 7);
+    MainPage& page = OpenMain();
+    const auto& bottles = game::BottlesManager::Bottles();
+    game::BottlesManager::CheckHitBottle(*bottles[0]);
+    game::BottlesManager::CheckHitBottle(*bottles[2]);
+    game::PourMoveStepper::PlayToEnd(*bottles[0]);
+    MainPage::UpdateChallengeSteps();
+    ASSERT_EQ(Dump(page)["texts"]["stepsLeft"], "19");
+
+    page.Object().Find("btnUndo")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(game::BottlesManager::MoveOpStack().size(), 0u);
+    EXPECT_EQ(Dump(page)["texts"]["stepsLeft"], "20");
 }
 
 struct TimeAway {
