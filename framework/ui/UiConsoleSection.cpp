@@ -1,9 +1,8 @@
 #include "framework/ui/UiConsoleSection.h"
 
-#include <imgui.h>
-
 #include "framework/ui/UIManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/debugui/ConsoleUi.h"
 
 namespace corvane {
 
@@ -15,7 +14,7 @@ void ToggleRootCanvas() {
 }
 
 void DrawUiConsoleSection() {
-    if (ImGui::Button("隐藏 / 显示 UI")) {
+    if (engine::ConsoleUi::Button("隐藏 / 显示 UI")) {
         ToggleRootCanvas();
     }
 }

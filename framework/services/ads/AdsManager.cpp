@@ -1,7 +1,6 @@
 #include "framework/services/ads/AdsManager.h"
 
 #include <fmt/format.h>
-#include <imgui.h>
 
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "framework/time/TimeManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/Prefab.h"
+#include "platform/debugui/ConsoleUi.h"
 #include "platform/time/DeviceClock.h"
 
 namespace corvane {
@@ -54,10 +54,6 @@ AdsInterVideoTipCanvas* TipCanvas() {
 
 std::string_view TrueOrFalse(bool value) {
     return value ? "True" : "False";
-}
-
-void Gap(float height) {
-    ImGui::Dummy(ImVec2(0.0f, height));
 }
 
 }  // namespace
@@ -173,20 +169,20 @@ void AdsManager::ShowRewardVideo(std::string_view adKey, std::string_view sceneI
 }
 
 void AdsManager::RegisterGMHelper() {
-    Gap(10);
+    engine::ConsoleUi::Gap(10);
     const std::string adFree = fmt::format("去除激励之外的广告:  {}", TrueOrFalse(IsAdFree()));
-    ImGui::TextUnformatted(adFree.c_str());
+    engine::ConsoleUi::Text(adFree);
     const std::string allHidden = fmt::format("去除所有广告: {}", TrueOrFalse(HideAllAds()));
-    ImGui::TextUnformatted(allHidden.c_str());
-    Gap(5);
-    if (ImGui::Button("开/关 激励之外的广告")) {
+    engine::ConsoleUi::Text(allHidden);
+    engine::ConsoleUi::Gap(5);
+    if (engine::ConsoleUi::Button("开/关 激励之外的广告")) {
         SetIsAdFree(!IsAdFree());
     }
-    Gap(5);
-    if (ImGui::Button("开/关 所有广告")) {
+    engine::ConsoleUi::Gap(5);
+    if (engine::ConsoleUi::Button("开/关 所有广告")) {
         SetHideAllAds(!HideAllAds());
     }
-    Gap(10);
+    engine::ConsoleUi::Gap(10);
 }
 
 bool AdsManager::HideAllAds() {
