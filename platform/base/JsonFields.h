@@ -26,6 +26,10 @@ struct JsonField {
     T Record::*member;
 };
 
+// Spelled out: not every compiler we build with deduces an aggregate's arguments by itself.
+template <typename Record, typename T>
+JsonField(std::string_view, T Record::*) -> JsonField<Record, T>;
+
 // What reading does with a member the JSON lacks.
 enum class MissingMember {
     KeepDefault,  // the field keeps what the record had (assets written before the field existed)
