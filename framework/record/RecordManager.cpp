@@ -1,7 +1,11 @@
 #include "framework/record/RecordManager.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "framework/record/IOUtils.h"
 #include "framework/record/JsonPrivateResolver.h"
+#include "framework/record/RecordRanges.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
 
@@ -48,6 +52,15 @@ std::optional<RecordData> TryLoad(const std::filesystem::path& path) {
     return std::move(result.value);
 }
 
+// One warning for the whole record, however many of its values were off.
+void BringIntoRange(RecordData& record, const std::filesystem::path& path) {
+    const auto changes = RecordRanges::BringIntoRange(record);
+    if (!changes.empty()) {
+        engine::Log::Warningf("RecordManager: {} holds values out of range, brought into range: {}",
+                              path.filename().string(), fmt::join(changes, ", "));
+    }
+}
+
 }  // namespace
 
 void RecordManager::Init() {
@@ -67,6 +80,7 @@ void RecordManager::Load() {
     Store& store = TheStore();
     const bool hadFile = IOUtils::IsFileExists(store.filePath);
     if (auto record = TryLoad(store.filePath)) {
+        BringIntoRange(*record, store.filePath);
         store.data = std::move(*record);
         return;
     }
@@ -74,6 +88,7 @@ void RecordManager::Load() {
     const bool hadBackup = IOUtils::IsFileExists(backup);
     if (auto record = TryLoad(backup)) {
         engine::Log::Warningf("RecordManager: loaded the backup {}", backup.filename().string());
+        BringIntoRange(*record, backup);
         store.data = std::move(*record);
         return;
     }

@@ -22,7 +22,8 @@ public:
     // Builds the path, creates the folder, loads. Once per run at bootstrap; tests call it again
     // after pointing the data folder elsewhere.
     static void Init();
-    // Replaces Data() with the file's record, the backup's, or a new record.
+    // Replaces Data() with the file's record, the backup's, or a new record. A loaded record is
+    // brought into RecordRanges first, with one warning naming what was changed.
     static void Load();
     // Writes Data() once Init has finished; before that it does nothing. A failed write is
     // logged and leaves the previous file in place; the next Save tries again.

@@ -69,7 +69,7 @@ void to_json(nlohmann::ordered_json& json, const CashRuleData& rule) {
 }
 
 void from_json(const nlohmann::ordered_json& json, RewardType& type) {
-    const int value = json.get<int>();
+    const int value = json_fields::ReadNumber<int>(json);
     if (value < static_cast<int>(RewardType::Bottle) || value > static_cast<int>(RewardType::Background)) {
         throw std::invalid_argument("RewardType " + std::to_string(value) + " is not a reward kind");
     }

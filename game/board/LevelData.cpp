@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "game/board/JsonFields.h"
@@ -14,7 +17,8 @@ int CountBlocks(const Level& level, int block) {
     int count = 0;
     for (const auto& bottle : level.BottleData) {
         for (const auto& layer : bottle.WaterLayers) {
-            if (static_cast<int>(layer.Amount) == block) {
+            // Compared as doubles: an asset's amount may be far outside the int range.
+            if (std::trunc(static_cast<double>(layer.Amount)) == static_cast<double>(block)) {
                 ++count;
             }
         }
@@ -53,6 +57,12 @@ void WriteLevelFields(nlohmann::ordered_json& json, const Level& level) {
 
 }  // namespace
 
+int LevelData::BottleCount() const {
+    const std::int64_t count = std::int64_t{FullBottleCount} + EmptyBottleCount;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int LevelData::GetRealColorBlockCount(int block) const {
     return CountBlocks(*this, block);
 }
@@ -61,8 +71,8 @@ int ChallengeLevelData::GetRealColorBlockCount(int block) const {
 }
 
 void from_json(const nlohmann::ordered_json& json, WaterLayer& layer) {
-    json.at("Amount").get_to(layer.Amount);
-    json.at("ColorIndex").get_to(layer.ColorIndex);
+    json_fields::ReadRequired(json, "Amount", layer.Amount);
+    json_fields::ReadRequired(json, "ColorIndex", layer.ColorIndex);
 }
 
 void to_json(nlohmann::ordered_json& json, const WaterLayer& layer) {
@@ -70,7 +80,7 @@ void to_json(nlohmann::ordered_json& json, const WaterLayer& layer) {
 }
 
 void from_json(const nlohmann::ordered_json& json, RestrictType& type) {
-    const int value = json.get<int>();
+    const int value = json_fields::ReadNumber<int>(json);
     if (value < static_cast<int>(RestrictType::Time) || value > static_cast<int>(RestrictType::None)) {
         throw std::invalid_argument("restrictType " + std::to_string(value) + " is not a restriction");
     }

@@ -32,10 +32,16 @@ struct LevelData {
     std::int32_t bottles = 0;  // authoring note of a Bottles level; the game does not read it
     bool isNormalChallenge = false;
 
+    // The most bottles a definition may lay out, before the extra bottle a player may add. The
+    // solver that proves every level works on boards of at most this many.
+    static constexpr int MaxBottleCount = 32;
+
     // Layers, over every bottle, whose amount truncated to whole units equals block.
     int GetRealColorBlockCount(int block) const;
 
-    int BottleCount() const { return FullBottleCount + EmptyBottleCount; }
+    // Full and empty bottles together; saturates instead of overflowing on the counts of a broken
+    // asset, which the database rules refuse.
+    int BottleCount() const;
 };
 
 // The challenge asset type: LevelData without isNormalChallenge. The database keeps its challenge

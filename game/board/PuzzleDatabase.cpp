@@ -100,17 +100,19 @@ int PuzzleDatabase::RandomGetUnlockBgIndex(const std::vector<std::string>& unloc
 }
 
 const float* PuzzleDatabase::CameraSizeFor(int bottleCount) const {
-    return At(CameraSize, (bottleCount + 1) / 2);
+    // Two bottles a row; written so that no count can overflow.
+    return bottleCount < 0 ? nullptr : At(CameraSize, bottleCount / 2 + bottleCount % 2);
 }
 
 void from_json(const nlohmann::ordered_json& json, RgbaColor& color) {
     if (!json.is_array() || (json.size() != 3 && json.size() != 4)) {
         throw std::invalid_argument("a colour is an array [r, g, b, a]");
     }
-    color.r = json[0].get<float>();
-    color.g = json[1].get<float>();
-    color.b = json[2].get<float>();
-    color.a = json.size() == 4 ? json[3].get<float>() : 1.0f;
+    using json_fields::ReadNumber;
+    color.r = ReadNumber<float>(json[0]);
+    color.g = ReadNumber<float>(json[1]);
+    color.b = ReadNumber<float>(json[2]);
+    color.a = json.size() == 4 ? ReadNumber<float>(json[3]) : 1.0f;
 }
 
 void to_json(nlohmann::ordered_json& json, const RgbaColor& color) {
@@ -121,8 +123,8 @@ void from_json(const nlohmann::ordered_json& json, FloatPair& pair) {
     if (!json.is_array() || json.size() != 2) {
         throw std::invalid_argument("a pair is an array [x, y]");
     }
-    pair.x = json[0].get<float>();
-    pair.y = json[1].get<float>();
+    pair.x = json_fields::ReadNumber<float>(json[0]);
+    pair.y = json_fields::ReadNumber<float>(json[1]);
 }
 
 void to_json(nlohmann::ordered_json& json, const FloatPair& pair) {

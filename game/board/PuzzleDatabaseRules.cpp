@@ -52,6 +52,11 @@ private:
                  level.FullBottleCount, level.EmptyBottleCount);
             return;
         }
+        if (level.BottleCount() > LevelData::MaxBottleCount) {
+            Fail("{}: {} full and {} empty bottles, a board holds at most {}", where, level.FullBottleCount,
+                 level.EmptyBottleCount, LevelData::MaxBottleCount);
+            return;
+        }
         if (static_cast<int>(level.BottleData.size()) != level.FullBottleCount) {
             Fail("{}: FullBottleCount is {} but BottleData has {} entries", where, level.FullBottleCount,
                  level.BottleData.size());

@@ -1,7 +1,6 @@
 #include "platform/base/Log.h"
 
 #include <cstdio>
-#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -11,7 +10,7 @@ namespace {
 struct LogState {
     std::vector<std::pair<Log::SubscriptionId, Log::Subscriber>> subscribers;
     Log::SubscriptionId nextId = 1;
-    std::ofstream file;
+    RotatingFile file;
     bool standardError = true;
 };
 
@@ -24,11 +23,16 @@ LogState& State() {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "Info";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
-        case LogLevel::Assertion: return "Assertion";
-        case LogLevel::Exception: return "Exception";
+        case LogLevel::Info:
+            return "Info";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
+        case LogLevel::Assertion:
+            return "Assertion";
+        case LogLevel::Exception:
+            return "Exception";
     }
     return "Info";
 }
@@ -39,9 +43,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()),
                      LogLevelName(level).data(), static_cast<int>(message.size()), message.data());
     }
-    if (state.file.is_open()) {
-        state.file << '[' << LogLevelName(level) << "] " << message << '\n';
-        state.file.flush();
+    if (state.file.IsOpen()) {
+        state.file.Append(fmt::format("[{}] {}\n", LogLevelName(level), message));
     }
     // A subscriber may unsubscribe itself while being called, so walk a copy.
     auto subscribers = state.subscribers;
@@ -62,17 +65,21 @@ void Log::Unsubscribe(SubscriptionId id) {
     std::erase_if(subscribers, [id](const auto& entry) { return entry.first == id; });
 }
 
-bool Log::OpenFile(const std::filesystem::path& path) {
+bool Log::OpenFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     LogState& state = State();
-    state.file.close();
+    state.file.Close();
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    state.file.open(path, std::ios::out | std::ios::app);
-    return state.file.is_open();
+    state.file = RotatingFile(path, maxBytes);
+    return state.file.IsOpen();
 }
 
-void Log::CloseFile() { State().file.close(); }
+void Log::CloseFile() {
+    State().file.Close();
+}
 
-void Log::SetStandardErrorEnabled(bool enabled) { State().standardError = enabled; }
+void Log::SetStandardErrorEnabled(bool enabled) {
+    State().standardError = enabled;
+}
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/RotatingFile.h"
+
 namespace engine {
 
 enum class LogLevel : std::uint8_t { Info, Warning, Error, Assertion, Exception };
@@ -42,9 +44,11 @@ public:
     static SubscriptionId Subscribe(Subscriber subscriber);
     static void Unsubscribe(SubscriptionId id);
 
-    // Appends every later message to this file (created with its folders). Returns false when
-    // the file cannot be opened; standard error keeps working either way.
-    static bool OpenFile(const std::filesystem::path& path);
+    // Appends every later message to this file (created with its folders), which is kept under
+    // maxBytes by moving it to "<file>.1" when full (see RotatingFile). Returns false when the
+    // file cannot be opened; standard error keeps working either way.
+    static bool OpenFile(const std::filesystem::path& path,
+                         std::uintmax_t maxBytes = RotatingFile::DefaultMaxBytes);
     static void CloseFile();
 
     // Standard error output can be silenced for noisy tests; the file and subscribers still get it.

@@ -8,8 +8,6 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -82,19 +80,33 @@ void FlushFolder(const std::filesystem::path& folder) {
     }
 }
 
+// The backup is made beside the backup path and renamed over it, so the backup already there
+// stays until a complete new one replaces it.
 std::string KeepBackup(const std::filesystem::path& target, const std::filesystem::path& backup) {
-    if (::access(target.c_str(), F_OK) != 0) {
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0) {
         return {};  // nothing to keep (first save, or the old file was moved aside)
     }
-    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) {
-        return ErrnoText("cannot replace backup", backup);
+    if (!S_ISREG(info.st_mode)) {
+        return fmt::format("{} is not a file; nothing kept", target.string());
     }
-    if (::link(target.c_str(), backup.c_str()) == 0) {
-        return {};
+    std::filesystem::path linked = backup;
+    linked += ".tmp";
+    ::unlink(linked.c_str());  // left over by a save that was cut short
+    if (::link(target.c_str(), linked.c_str()) == 0) {
+        if (::rename(linked.c_str(), backup.c_str()) == 0) {
+            // A backup that already was this very file leaves the link behind.
+            ::unlink(linked.c_str());
+            return {};
+        }
+        const std::string error = ErrnoText("cannot replace backup", backup);
+        ::unlink(linked.c_str());
+        return error;
     }
+    // No hard links on this file system: a copy, but only of the whole file.
     auto old = ReadWholeFile(target);
     if (!old) {
-        return ErrnoText("cannot read for backup", target);
+        return fmt::format("cannot read all of {} for the backup", target.string());
     }
     return WriteFileAtomically(backup, *old).error;
 }
@@ -133,16 +145,36 @@ FileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::st
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // Non-blocking, so that a pipe in the file's place is refused instead of waited on.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0) {
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) {
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return std::nullopt;
     }
-    return std::move(content).str();
+    std::string content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    // Fewer bytes than the file had when opened: cut short (truncated under us), not the file.
+    if (content.size() < static_cast<std::size_t>(info.st_size)) {
+        return std::nullopt;
+    }
+    return content;
 }
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix) {

@@ -17,11 +17,12 @@ struct FileWriteResult {
 // Replaces `target` so that a crash at any moment leaves either the old or the new content:
 // the bytes go to "<target>.tmp" in the same folder, are flushed to disk, and the temporary file
 // is renamed over the target. With a `backup` path the replaced content stays there (a hard link
-// where the file system allows, a copy otherwise). On failure the target is untouched.
+// where the file system allows, a copy of the whole file otherwise); a backup already there is
+// only ever replaced by a complete one. On failure the target is untouched.
 FileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
                                     const std::filesystem::path& backup = {});
 
-// The whole file, or nothing when it cannot be opened or read.
+// The whole file, or nothing when it is not a regular file or cannot be read to its end.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Renames a file that could not be read to "<path><suffix>-<UTC yyyyMMddTHHmmss>" (with "-2",

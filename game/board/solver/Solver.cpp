@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 #include "game/board/PourRules.h"
 
@@ -165,7 +166,13 @@ std::vector<Move> RebuildMoves(Board board, const StateTable& table, std::uint32
 }  // namespace
 
 Board BoardFromLevel(const LevelData& level) {
-    if (static_cast<int>(level.BottleData.size()) < level.FullBottleCount || level.BottleCount() < 0) {
+    if (level.FullBottleCount < 0 || level.EmptyBottleCount < 0 ||
+        level.BottleCount() > LevelData::MaxBottleCount) {
+        throw std::invalid_argument("a board holds 0 to " + std::to_string(LevelData::MaxBottleCount) +
+                                    " bottles; this level lays out " + std::to_string(level.FullBottleCount) +
+                                    " full and " + std::to_string(level.EmptyBottleCount) + " empty ones");
+    }
+    if (static_cast<int>(level.BottleData.size()) < level.FullBottleCount) {
         throw std::invalid_argument("level has fewer BottleData entries than FullBottleCount");
     }
     Board board;
@@ -218,6 +225,12 @@ SolveResult Solve(const LevelData& level, const SolveOptions& options) {
 }
 
 SolveResult Solve(const Board& start, const SolveOptions& options) {
+    // The search keeps boards in fixed arrays of this size.
+    if (start.size() > static_cast<std::size_t>(LevelData::MaxBottleCount)) {
+        throw std::invalid_argument("the solver takes boards of at most " +
+                                    std::to_string(LevelData::MaxBottleCount) + " bottles, this one has " +
+                                    std::to_string(start.size()));
+    }
     SolveResult result;
     const int bottles = static_cast<int>(start.size());
     const int solvedLayers = SolvedLayerCount(start);
@@ -232,8 +245,8 @@ SolveResult Solve(const Board& start, const SolveOptions& options) {
     const std::uint32_t root = table.Intern(startCodes.data()).first;
     table.cost_[root] = 0;
     std::deque<std::uint32_t> open{root};
-    std::array<std::uint32_t, 32> next{};
-    std::array<std::uint32_t, 32> current{};
+    std::array<std::uint32_t, LevelData::MaxBottleCount> next{};
+    std::array<std::uint32_t, LevelData::MaxBottleCount> current{};
 
     while (!open.empty()) {
         const std::uint32_t id = open.front();

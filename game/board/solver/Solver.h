@@ -19,7 +19,8 @@ struct Move {
 using Board = std::vector<PackedBottle>;
 
 // The starting board of a level (without the extra bottle). Throws std::invalid_argument when the
-// definition is not whole units the solver can pack.
+// definition is not whole units the solver can pack, or lays out more than
+// LevelData::MaxBottleCount bottles.
 Board BoardFromLevel(const LevelData& level);
 
 bool IsSolved(const Board& board);
@@ -49,6 +50,7 @@ struct SolveResult {
 // identical and reordered bottles are one state). Every pour either pours a layer whole onto its
 // colour, one layer less, or leaves the layer count as it is; the layers beyond one per colour
 // bottle are therefore a bound the search is ordered by.
+// Both throw std::invalid_argument for a board of more than LevelData::MaxBottleCount bottles.
 SolveResult Solve(const LevelData& level, const SolveOptions& options = {});
 SolveResult Solve(const Board& start, const SolveOptions& options = {});
 

@@ -1,9 +1,8 @@
 #include "platform/bridge/desktop/AnalyticsJournal.h"
 
-#include <fstream>
-
 #include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
+#include "platform/base/RotatingFile.h"
 #include "platform/time/DeviceClock.h"
 
 namespace engine {
@@ -15,11 +14,9 @@ std::filesystem::path AnalyticsJournal::FilePath() {
 void AnalyticsJournal::Append(const nlohmann::ordered_json& report) {
     nlohmann::ordered_json line = {{"time", DeviceClock::Now().ToString()}};
     line.update(report);
-    std::ofstream out(FilePath(), std::ios::binary | std::ios::app);
+    RotatingFile journal(FilePath());
     // Replacing bad UTF-8 keeps one odd text from losing the whole line.
-    out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    out.flush();
-    if (!out) {
+    if (!journal.Append(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n')) {
         Log::Warningf("[DesktopHost] cannot append to {}", FilePath().string());
     }
 }

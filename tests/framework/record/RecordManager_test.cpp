@@ -323,6 +323,31 @@ TEST_F(RecordManagerTest, AFailedSaveLeavesTheLastGoodFileAndTheNextSaveTriesAga
     EXPECT_EQ(IOUtils::ReadData<RecordData>(SavePath()).value->CoinCount(), 20);
 }
 
+// A folder in the save file's place: the save fails, and the backup stays what it was rather than
+// becoming a copy of nothing.
+TEST_F(RecordManagerTest, ASavePathThatIsAFolderLeavesTheBackupAsItWas) {
+    for (const bool hadBackup : {false, true}) {
+        SCOPED_TRACE(hadBackup ? "with a backup" : "without a backup");
+        fs::remove_all(SaveFolder());
+        fs::create_directories(SavePath());
+        if (hadBackup) {
+            WriteEncrypted(BackupPath(), R"({"UndoTimes":3})");
+        }
+        RecordManager::Init();
+        errors_.clear();
+        RecordManager::Save();
+        EXPECT_EQ(errors_.size(), 1u);
+        if (hadBackup) {
+            const auto backup = IOUtils::ReadData<RecordData>(BackupPath());
+            ASSERT_TRUE(backup) << backup.error;
+            EXPECT_EQ(backup.value->UndoTimes(), 3);
+        } else {
+            EXPECT_FALSE(fs::exists(BackupPath()));
+        }
+        EXPECT_TRUE(FilesStartingWith("SaveData.sav.bak.tmp").empty());
+    }
+}
+
 TEST_F(RecordManagerTest, TheFileIsBase64OfTheLoggedJsonUnderTheKey) {
     RecordManager::Init();
     RecordManager::Data() = FullRecord();

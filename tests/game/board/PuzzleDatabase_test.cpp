@@ -1,5 +1,6 @@
 #include "game/board/PuzzleDatabase.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "platform/base/AssetRoots.h"
 #include "platform/base/ConfigAssets.h"
@@ -63,6 +65,71 @@ TEST(PuzzleDatabaseTest, AnEnumOutsideItsValuesFailsTheLoad) {
     auto json = SmallDatabaseJson();
     json["LevelData"][0]["restrictType"] = 7;
     EXPECT_THROW(json.get<PuzzleDatabase>(), std::exception);
+}
+
+// A number that does not fit its field fails the load with where it sits, instead of converting
+// out of range.
+TEST(PuzzleDatabaseTest, NumbersThatDoNotFitTheirFieldFailTheLoadNamingWhere) {
+    using Json = nlohmann::ordered_json;
+    struct Case {
+        std::function<void(Json&)> breakIt;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](Json& j) { j["LevelData"][0]["steps"] = 1e308; },
+         "LevelData[0].steps: 1e+308 is not a whole number from -2147483648 to 2147483647"},
+        {[](Json& j) { j["LevelData"][0]["FullBottleCount"] = 4294967296; },
+         "LevelData[0].FullBottleCount: "},
+        {[](Json& j) { j["LevelData"][0]["restrictType"] = -1e300; }, "LevelData[0].restrictType: -1e+300"},
+        {[](Json& j) { j["LevelData"][0]["BottleData"][1]["WaterLayers"][0]["Amount"] = 1e40; },
+         "LevelData[0].BottleData[1].WaterLayers[0].Amount: 1e+40 is not a number within the range of a "
+         "float"},
+        {[](Json& j) { j["LevelData"][0]["BottleData"][0]["WaterLayers"][2].erase("ColorIndex"); },
+         "LevelData[0].BottleData[0].WaterLayers[2].ColorIndex: missing"},
+        {[](Json& j) { j["Palette"][1][2] = 1e39; }, "Palette[1]: 1e+39"},
+        {[](Json& j) { j["normalChallengeUnlockLevels"][0] = 2.5; }, "normalChallengeUnlockLevels[0]: 2.5"},
+        {[](Json& j) { j["challengeRewardDatas"][0]["RewardIndex"] = "one"; },
+         "challengeRewardDatas[0].RewardIndex: \"one\" is not a whole number"},
+        {[](Json& j) { j["CameraSize"] = 3; }, "CameraSize: number where a list belongs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Json json = SmallDatabaseJson();
+        c.breakIt(json);
+        try {
+            json.get<PuzzleDatabase>();
+            ADD_FAILURE() << "loaded";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+    // A whole number written as a float is still that number.
+    Json json = SmallDatabaseJson();
+    json["NormalChallengeLevelData"][0]["steps"] = 6.0;
+    EXPECT_EQ(json.get<PuzzleDatabase>().NormalChallengeLevelData[0].steps, 6);
+}
+
+// Counts far beyond a board are refused by the rules, whose arithmetic must not overflow on them.
+TEST(PuzzleDatabaseTest, BottleCountsBeyondABoardAreRefused) {
+    constexpr int huge = std::numeric_limits<int>::max();
+    const std::pair<int, int> tooMany[] = {{huge, huge}, {2, huge}, {2, LevelData::MaxBottleCount - 1}};
+    for (const auto& [full, empty] : tooMany) {
+        PuzzleDatabase database = SmallDatabase();
+        database.LevelData[0].FullBottleCount = full;
+        database.LevelData[0].EmptyBottleCount = empty;
+        const auto problems = database.Validate();
+        ASSERT_FALSE(problems.empty()) << full << " " << empty;
+        EXPECT_NE(
+            problems.front().find(fmt::format("LevelData[0] (normal level 1): {} full and {} empty bottles, "
+                                              "a board holds at most 32",
+                                              full, empty)),
+            std::string::npos)
+            << problems.front();
+    }
+    PuzzleDatabase largest = SmallDatabase();
+    largest.CameraSize.resize(18, 9.0f);  // 33 bottles with the extra one, two a row
+    largest.LevelData[0].EmptyBottleCount = LevelData::MaxBottleCount - 2;
+    EXPECT_TRUE(largest.Validate().empty()) << largest.Validate().front();
 }
 
 TEST(PuzzleDatabaseTest, LookUpsAnswerNothingOutsideTheListsAndMatchNamesExactly) {

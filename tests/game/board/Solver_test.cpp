@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <queue>
 #include <set>
 
@@ -115,6 +116,20 @@ TEST(SolverTest, RejectsDefinitionsItCannotPack) {
     LevelData missing = Level({Filled({{2, 0}})}, 1);
     missing.FullBottleCount = 2;
     EXPECT_THROW(BoardFromLevel(missing), std::invalid_argument);
+}
+
+// The search keeps a board in fixed arrays: a larger board is refused, never written past them.
+TEST(SolverTest, RefusesBoardsLargerThanItsSearchHolds) {
+    const Board tooLarge(LevelData::MaxBottleCount + 1);
+    EXPECT_THROW(Solve(tooLarge), std::invalid_argument);
+    for (const int empty : {LevelData::MaxBottleCount - 1, std::numeric_limits<int>::max(), -1}) {
+        SCOPED_TRACE(empty);
+        EXPECT_THROW(Solve(Level({Filled({{2, 0}}), Filled({{2, 0}})}, empty)), std::invalid_argument);
+    }
+    const SolveResult largest =
+        Solve(Level({Filled({{2, 0}}), Filled({{2, 0}})}, LevelData::MaxBottleCount - 2));
+    EXPECT_EQ(largest.outcome, SolveOutcome::Solved);
+    EXPECT_EQ(largest.moves.size(), 1u);
 }
 
 }  // namespace

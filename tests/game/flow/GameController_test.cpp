@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,37 @@ TEST_F(FlowTest, ASavedLevelBeyondAShrunkDatabaseStartsTheFirstLevel) {
     corvane::RecordManager::Load();
     EXPECT_EQ(Record().CurLevelIndex(), 0);
     EXPECT_NE(std::find(warnings.begin(), warnings.end(), "level 350 is null"), warnings.end());
+}
+
+// However far outside the database a saved index lies, the start-up lands on the first level in
+// one step: one warning, one save for the choice (and one for the login check), no overflow.
+TEST_F(FlowTest, ASavedLevelFarOutsideTheDatabaseStartsTheFirstLevelInOneStep) {
+    for (const int saved : {-20000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 5}) {
+        SCOPED_TRACE(saved);
+        Restart();
+        engine::DataFolder::Set(folder_ / std::to_string(saved));
+        corvane::RecordManager::Init();
+        Record().SetCurLevelIndex(saved);
+        corvane::RecordManager::Save();
+        corvane::RecordManager::Init();
+        corvane::AnalyticsManager::InitWith(*corvane::AnalyticsDummyHandler::Instance());
+        int saves = 0;
+        std::vector<std::string> warnings;
+        engine::ScopedLogSubscription watch([&](engine::LogLevel level, std::string_view message) {
+            saves += message.starts_with("SaveData: ") ? 1 : 0;
+            if (level == engine::LogLevel::Warning && message.starts_with("level ")) {
+                warnings.emplace_back(message);
+            }
+        });
+        StartController(Database(5));
+        // A stop at the first wrong case: before the walk was one step, the next one never ended.
+        ASSERT_LE(saves, 2);
+        EXPECT_EQ(warnings, (std::vector<std::string>{fmt::format("level {} is null", saved)}));
+        EXPECT_EQ(GameController::CurLevelIndex(), 0);
+        EXPECT_EQ(Reports("OnLevelStart"), (std::vector<Pair>{{"1", "Normal"}}));
+        corvane::RecordManager::Load();
+        EXPECT_EQ(Record().CurLevelIndex(), 0);
+    }
 }
 
 // Without any normal level, StartLevel and CalcuNextLevel would hand the start to each other

@@ -107,6 +107,24 @@ TEST_F(DesktopHost, AnalyticsCallsBecomeJsonLines) {
     EXPECT_EQ(lines[2]["params"], nlohmann::json({{"k", "v"}}));
 }
 
+// A desktop build played for long keeps the newest lines and the mebibyte before them, no more.
+TEST_F(DesktopHost, TheAnalyticsJournalRotatesAtOneMebibyte) {
+    constexpr std::size_t kMebibyte = std::size_t{1} << 20;
+    const std::string line = R"({"call":"OnLevelStart","levelId":"1","scene":"Normal"})"
+                             "\n";
+    std::string earlier;
+    while (earlier.size() + line.size() <= kMebibyte - 8) {
+        earlier += line;
+    }
+    std::ofstream(folder_ / "analytics.jsonl", std::ios::binary) << earlier;
+
+    activity.CallStatic("OnLevelStart", {"2", "Normal"});
+    EXPECT_EQ(std::filesystem::file_size(folder_ / "analytics.jsonl.1"), earlier.size());
+    auto lines = AnalyticsLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["levelId"], "2");
+}
+
 TEST_F(DesktopHost, RemoteValuesComeFromTheConfigurationWithBothSwitchesOn) {
     EXPECT_TRUE(activity.CallStaticBool("GetBool", {"real_name_certification_switch"}));
     EXPECT_TRUE(activity.CallStaticBool("GetSwitchState", {"showMarket"}));
