@@ -12,7 +12,6 @@
 #include "game/flow/Economy.h"
 #include "game/flow/LevelFlowBoardHooks.h"
 #include "platform/base/Log.h"
-#include "platform/loc/Loc.h"
 #include "platform/time/Clock.h"
 #include "platform/time/DeviceClock.h"
 
@@ -212,10 +211,12 @@ void GameController::CalcuNextLevel(bool /*withTransition*/) {
         return;
     }
     corvane::RecordData& record = Record();
-    const int next = record.CurLevelIndex() + 1;
+    const int current = record.CurLevelIndex();
     const int levelCount = static_cast<int>(levelDatabase_->LevelData.size());
-    // After the last level the game starts again at the first.
-    const int chosen = next < levelCount ? next : 0;
+    // After the last level the game starts again at the first. An index the database does not
+    // hold (a save from a longer database, or an edited one) lands on the first level too, in
+    // this one step: walking there level by level would save at every missing index.
+    const int chosen = current >= -1 && current < levelCount - 1 ? current + 1 : 0;
     record.SetCurLevelIndex(chosen);
     corvane::RecordManager::Save();
     StartLevel(chosen);
@@ -276,7 +277,9 @@ void GameController::CountDownSpeedUp() {
         record.LeftTime = 0.0f;
         watchADTimes_ = 0.0f;
         corvane::TimeManager::SetSpeed(1.0f);
-        ShowTimeText(engine::Loc::Get(SpeedUpTerm));
+        if (engine::TextLabel* label = timeText_.Get()) {
+            label->SetTerm(std::string(SpeedUpTerm));
+        }
     }
 }
 

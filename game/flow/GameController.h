@@ -44,7 +44,8 @@ public:
     // Ends the level and opens its complete page; only the first call after a start acts (the
     // main page is open until then).
     void FinishLevel();
-    // Both start the normal level after the record's; the argument is not used.
+    // Both start the normal level after the record's, or the first one after the last level or
+    // when the record's index is outside the database; the argument is not used.
     void NextLevel(bool withTransition);
     void CalcuNextLevel(bool withTransition);
     // The login-day count, from the device's local time.

@@ -9,6 +9,7 @@
 #include "game/flow/ConfigManager.h"
 #include "game/flow/GameController.h"
 #include "platform/app/automation/AutomationHooks.h"
+#include "platform/ui/OnScreenTexts.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,7 @@ void RegisterStateDumpSections() {
     hooks.SetDumpSection("level", [] { return GameController::DumpJson(); });
     hooks.SetDumpSection("pages", [] { return PagesJson(); });
     hooks.SetDumpSection("timeScale", [] { return corvane::TimeManager::DumpJson(); });
+    hooks.SetDumpSection("texts", [] { return engine::OnScreenTextsJson(); });
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 namespace game {
 
 // Adds the game's parts of the automation state dump: "record", "settings", "level", "pages"
-// (every page of UIConfig by its field name, open or not) and "timeScale".
+// (every page of UIConfig by its field name, open or not), "timeScale" and "texts" (every text
+// on screen with its click address and whether it fits its box).
 void RegisterStateDumpSections();
 
 }  // namespace game

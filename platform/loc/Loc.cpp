@@ -6,6 +6,7 @@
 #include "platform/base/ConfigAssets.h"
 #include "platform/base/Log.h"
 #include "platform/loc/LocalizationTable.h"
+#include "platform/loc/TermFormat.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,12 @@ struct LocState {
 LocState& State() {
     static LocState state;
     return state;
+}
+
+// Outside LocState: a reload starts the state afresh but must still move the revision on.
+std::uint64_t& RevisionCounter() {
+    static std::uint64_t revision = 0;
+    return revision;
 }
 
 const LocalizationTable* Table() {
@@ -45,7 +52,10 @@ bool Loc::ChangeLanguageTo(std::string_view language) {
         Log::Warningf("[Loc] unknown language '{}'; keeping '{}'", language, state.language);
         return false;
     }
-    state.language = std::string(language);
+    if (state.language != language) {
+        state.language = std::string(language);
+        ++RevisionCounter();
+    }
     return true;
 }
 
@@ -73,6 +83,14 @@ std::string Loc::Get(std::string_view term) {
     return std::string(term);
 }
 
+std::string Loc::Format(std::string_view term, std::span<const std::string> args) {
+    return FillPlaceholders(Get(term), args);
+}
+
+std::uint64_t Loc::Revision() {
+    return RevisionCounter();
+}
+
 bool Loc::Has(std::string_view term) {
     const LocalizationTable* table = Table();
     return table && table->Find(term, State().language).has_value();
@@ -80,6 +98,7 @@ bool Loc::Has(std::string_view term) {
 
 void Loc::Reload() {
     State() = LocState{};
+    ++RevisionCounter();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,14 @@ public:
     // the term itself, so the gap shows on screen, and logs one warning per term.
     static std::string Get(std::string_view term);
     static bool Has(std::string_view term);
+    // The term's text with its numbered places ("{0}", "{1}", ...) filled from `args`; a missing
+    // term reads as the term itself, as with Get.
+    static std::string Format(std::string_view term, std::span<const std::string> args);
+
+    // Moves on whenever a term may read differently than before (a language switch, a reload of
+    // the table). Whatever shows a term's text keeps the revision it was made at and makes the
+    // text again once the two differ, so a switch of language reaches every text on screen.
+    static std::uint64_t Revision();
 
     // Reads the table again and goes back to the default language (tests that swap asset roots).
     static void Reload();

@@ -15,6 +15,9 @@
 #include "platform/ui/SpriteBorders.h"
 #include "platform/ui/TextLabel.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -111,9 +114,36 @@ void ReadImage(Image& image, const Json& values, const PrefabContext& context) {
     image.SetPreserveAspect(values.value("preserveAspect", image.PreserveAspect()));
 }
 
+TextPadding PaddingOf(const Json& values, TextPadding fallback) {
+    const auto found = values.find("padding");
+    if (found == values.end() || !found->is_array() || found->size() < 4) {
+        return fallback;
+    }
+    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>(),
+            (*found)[3].get<float>()};
+}
+
+// The texts for a term's places; a number may be written as a number ("termArgs": [10]).
+std::vector<std::string> TermArgsOf(const Json& values) {
+    std::vector<std::string> args;
+    const auto found = values.find("termArgs");
+    if (found == values.end() || !found->is_array()) {
+        return args;
+    }
+    for (const Json& arg : *found) {
+        args.push_back(arg.is_string() ? arg.get<std::string>() : arg.dump());
+    }
+    return args;
+}
+
 void ReadText(TextLabel& label, const Json& values, const PrefabContext& context) {
     ReadGraphic(label, values);
-    label.SetText(values.value("text", label.Text()));
+    if (values.contains("term")) {
+        label.SetTerm(values.value("term", std::string()), TermArgsOf(values));
+    } else {
+        label.SetText(values.value("text", label.Text()));
+    }
+    label.SetPadding(PaddingOf(values, label.Padding()));
     label.SetFontSize(values.value("fontSize", label.FontSize()));
     label.SetMinFontSize(values.value("minFontSize", label.MinFontSize()));
     label.SetBestFit(values.value("bestFit", label.BestFit()));

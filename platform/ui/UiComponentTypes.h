@@ -11,9 +11,11 @@ namespace engine {
 //   "Image":         sprite (resource path), tint [r, g, b, a], pointerTarget, drawMode
 //                    "simple" | "sliced" | "tiled", border [l, b, r, t] (else the manifest's),
 //                    spritePixelScale, preserveAspect
-//   "TextLabel":     text, fontSize, minFontSize, bestFit, wrap, alignment ("topLeft", "top",
+//   "TextLabel":     term (a localization term, shown in the current language) with termArgs
+//                    (texts for its places "{0}", "{1}", ...), or text (literal, for numbers);
+//                    fontSize, minFontSize, bestFit, wrap, alignment ("topLeft", "top",
 //                    "topRight", "left", "center", "right", "bottomLeft", "bottom",
-//                    "bottomRight"), tint, pointerTarget
+//                    "bottomRight"), padding [l, b, r, t], tint, pointerTarget
 //   "Button":        interactable, targetGraphic (path), normalTint, pressedTint, disabledTint
 //   "InputField":    text, characterLimit, textLabel (path), placeholder (path), interactable
 //   "ScrollView":    content (path), vertical, horizontal, verticalPosition, horizontalPosition

@@ -1,8 +1,7 @@
 #include "platform/bridge/desktop/PrefabSdkHostView.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <string>
 
 #include "platform/base/Log.h"
 #include "platform/core/Prefab.h"
@@ -88,7 +87,7 @@ void PrefabSdkHostView::SetRewardVideoProgress(float fraction, int secondsLeft) 
     }
     if (SceneObject* countdown = video->Find("countdown")) {
         if (auto* label = countdown->GetComponent<TextLabel>()) {
-            label->SetText(fmt::format("{} 秒后获得奖励", std::max(secondsLeft, 0)));
+            label->SetTerm("idt_SdkRewardCountdown", {std::to_string(std::max(secondsLeft, 0))});
         }
     }
 }

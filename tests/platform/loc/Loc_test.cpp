@@ -12,6 +12,11 @@
 #include "platform/base/AssetRoots.h"
 #include "platform/base/ConfigAssets.h"
 #include "platform/base/Log.h"
+#include "platform/loc/LocalizationTable.h"
+#include "platform/loc/TermFormat.h"
+
+#include <regex>
+#include <set>
 
 namespace {
 
@@ -133,6 +138,81 @@ TEST_F(LocTest, EveryTermTheGameUsesHasTextInBothLanguages) {
         }
     }
     EXPECT_TRUE(log.lines.empty());
+}
+
+// Every term of the shipped table reads as something in every language it lists, with the same
+// numbered places, so no language drops the number a page fills in.
+TEST_F(LocTest, EveryTermOfTheTableIsTranslatedIntoEveryLanguageWithTheSamePlaces) {
+    const auto table = engine::ConfigAssets::Load<engine::LocalizationTable>("Localization");
+    ASSERT_NE(table, nullptr);
+    ASSERT_GE(table->languages.size(), 2u);
+    const std::regex place(R"(\{[0-9]+\})");
+    const auto placesOf = [&](const std::string& text) {
+        std::set<std::string> places;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), place); it != std::sregex_iterator();
+             ++it) {
+            places.insert(it->str());
+        }
+        return places;
+    };
+    for (const auto& [term, texts] : table->terms) {
+        EXPECT_TRUE(term.starts_with("idt_")) << term;
+        std::optional<std::set<std::string>> places;
+        for (const std::string& language : table->languages) {
+            const auto text = table->Find(term, language);
+            ASSERT_TRUE(text.has_value()) << term << " has no " << language << " text";
+            EXPECT_FALSE(text->empty()) << term << " in " << language;
+            const auto found = placesOf(std::string(*text));
+            if (places) {
+                EXPECT_EQ(found, *places) << term << " in " << language;
+            }
+            places = found;
+        }
+    }
+}
+
+TEST_F(LocTest, FormatFillsTheNumberedPlacesInTheCurrentLanguage) {
+    const std::vector<std::string> level{"10"};
+    EXPECT_EQ(Loc::Format("idt_NCUnLockLevel", level), "第10关解锁");
+    ASSERT_TRUE(Loc::ChangeLanguageTo("English"));
+    EXPECT_EQ(Loc::Format("idt_NCUnLockLevel", level), "Unlocks at Lv 10");
+    EXPECT_EQ(Loc::Format("idt_SpeedUp", level), "Speed Up");
+}
+
+TEST(TermFormat, FillsEachNumberedPlaceAndLeavesTheRestAsWritten) {
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> args;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"第{0}关解锁", {"5"}, "第5关解锁"},
+        {"{1} of {0}", {"10", "3"}, "3 of 10"},
+        {"{0}-{0}", {"7"}, "7-7"},
+        {"Level {0}", {}, "Level {0}"},        // no argument: the gap shows
+        {"{2} left", {"a", "b"}, "{2} left"},  // beyond the arguments
+        {"{x} {} {0", {"1"}, "{x} {} {0"},     // not a numbered place
+        {"{{0}}", {"1"}, "{1}"},
+        {"", {"1"}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::FillPlaceholders(c.pattern, c.args), c.filled) << c.pattern;
+    }
+}
+
+// What shows a term remakes its text when the revision moves: at a real switch of language and
+// at a reload, not when the language asked for is the one already set.
+TEST_F(LocTest, TheRevisionMovesWhenATermMayReadDifferently) {
+    const std::uint64_t start = Loc::Revision();
+    ASSERT_TRUE(Loc::ChangeLanguageTo("Chinese"));
+    EXPECT_EQ(Loc::Revision(), start);
+    ASSERT_TRUE(Loc::ChangeLanguageTo("English"));
+    const std::uint64_t english = Loc::Revision();
+    EXPECT_NE(english, start);
+    EXPECT_FALSE(Loc::ChangeLanguageTo("Klingon"));
+    EXPECT_EQ(Loc::Revision(), english);
+    Loc::Reload();
+    EXPECT_NE(Loc::Revision(), english);
 }
 
 class LocFixtureTableTest : public LocTest {
