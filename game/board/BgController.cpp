@@ -16,6 +16,8 @@ constexpr float BackgroundDepth = 50.0f;
 
 void BgController::OnCreated() {
     image_ = GetComponent<engine::SpriteRenderer>();
+    // The scene's first picture may be drawn before this component's first frame.
+    CoverView();
 }
 
 void BgController::OnFirstFrame() {
@@ -34,11 +36,16 @@ void BgController::ChangeSprite(std::string_view bgId) {
         image_->SetSprite(std::move(sprite));
     }
     sliced_ = background->DrawMode == 1;
+    CoverView();
 }
 
 void BgController::DoAnimHeight(float /*height*/, float /*duration*/) {}
 
 void BgController::OnAfterFrame() {
+    CoverView();
+}
+
+void BgController::CoverView() {
     engine::SpriteRenderer* image = image_.Get();
     const engine::Camera* camera = CameraController::MainCamera();
     if (!image || !image->GetSprite() || !camera) {
@@ -50,9 +57,17 @@ void BgController::OnAfterFrame() {
     if (size.x <= 0.0f || size.y <= 0.0f) {
         return;
     }
-    const float scale = std::max(2.0f * view.HalfWidth() / size.x, 2.0f * view.orthoSize / size.y);
+    const glm::vec2 viewSize{2.0f * view.HalfWidth(), 2.0f * view.orthoSize};
     engine::Transform& transform = GetTransform();
-    transform.SetLocalScale({scale, scale, 1.0f});
+    if (sliced_) {
+        const float scale = std::max(viewSize.x / size.x, viewSize.y / size.y);
+        image->SetDrawMode(engine::SpriteDrawMode::Simple);
+        transform.SetLocalScale({scale, scale, 1.0f});
+    } else {
+        image->SetDrawMode(engine::SpriteDrawMode::Tiled);
+        image->SetTiledSize(viewSize);
+        transform.SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
     const glm::vec3 centre = camera->GetTransform().Position();
     transform.SetPosition({centre.x, centre.y, BackgroundDepth});
 }

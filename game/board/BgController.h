@@ -9,9 +9,10 @@
 
 namespace game {
 
-// The background behind the board: the sprite of the player's chosen catalogue background,
-// stretched over the board camera's whole view. It is drawn in the world, under the bottles,
-// because the interface is always drawn above the world.
+// The background behind the board: the sprite of the player's chosen catalogue background over
+// the board camera's whole view, stretched to cover it or repeated at its own size as the
+// catalogue says. It is drawn in the world, under the bottles, because the interface is always
+// drawn above the world.
 class BgController : public corvane::Singleton<BgController> {
 public:
     static constexpr std::string_view kTypeName = "BgController";
@@ -24,7 +25,8 @@ public:
     void DoAnimHeight(float height, float duration);
 
     engine::SpriteRenderer* image() const { return image_.Get(); }
-    // Sliced when the catalogue says 1, tiled otherwise; stretched to the view either way.
+    // Sliced when the catalogue says 1, tiled otherwise. A background has no fixed borders, so
+    // sliced stretches the whole picture over the view; tiled repeats it at its own size.
     bool DrawsSliced() const { return sliced_; }
 
 protected:
@@ -33,8 +35,12 @@ protected:
     void OnAfterFrame() override;
 
 private:
+    // Stretches or tiles the picture over the camera's view and centres it there.
+    void CoverView();
+
     engine::Ref<engine::SpriteRenderer> image_;
-    bool sliced_ = false;
+    // The scene's own picture, before a catalogue entry is applied, covers the view stretched.
+    bool sliced_ = true;
 };
 
 }  // namespace game

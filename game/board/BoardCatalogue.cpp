@@ -11,9 +11,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view WaterSuffix = "_water";
-constexpr std::string_view SharedWaterSprite = "water_mask";
-
 using SpriteMap = std::map<std::string, std::shared_ptr<const engine::Sprite>, std::less<>>;
 
 SpriteMap& FoundSprites() {
@@ -62,9 +59,6 @@ std::shared_ptr<const engine::Sprite> BoardCatalogue::Sprite(std::string_view na
         return known->second;
     }
     std::shared_ptr<const engine::Sprite> sprite = LoadFromManifest(name);
-    if (!sprite && name.size() > WaterSuffix.size() && name.ends_with(WaterSuffix)) {
-        sprite = LoadFromManifest(SharedWaterSprite);
-    }
     // Misses are remembered too, so a missing sprite is looked for once.
     found.emplace(std::string(name), sprite);
     return sprite;

@@ -20,9 +20,8 @@ public:
     // Palette entry colorIndex; white when there is no such entry.
     static engine::Color PaletteColor(int colorIndex);
 
-    // The sprite a catalogue names ("skin_3", "cap_3", "bg_3"), found through the sprite manifest
-    // and kept; nullptr when the art has no such sprite. The water of every skin is the shared
-    // glass interior "water_mask", so "skin_3_water" names it when the art has no sprite of its own.
+    // The sprite a catalogue names ("skin_3", "water_mask", "cap_3", "bg_3"), found through the
+    // sprite manifest and kept; nullptr when the art has no sprite of exactly that name.
     static std::shared_ptr<const engine::Sprite> Sprite(std::string_view name);
 
     // Forgets the sprites found so far (tests that swap asset roots).

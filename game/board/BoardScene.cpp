@@ -5,6 +5,7 @@
 #include "game/board/BottleController.h"
 #include "game/board/BottlesManager.h"
 #include "game/board/CameraController.h"
+#include "game/board/PaletteParticles.h"
 #include "game/board/ParticleController.h"
 #include "game/board/SpoutController.h"
 #include "game/board/UITouchHandler.h"
@@ -30,6 +31,7 @@ void BoardScene::RegisterComponentTypes() {
     engine::RenderModule::RegisterComponentTypes();
     BottleController::RegisterComponentType();
     SpoutController::RegisterComponentType();
+    PaletteParticles::RegisterComponentType();
 }
 
 void BoardScene::DefineSortingLayers() {

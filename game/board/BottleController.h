@@ -37,7 +37,8 @@ namespace game {
 //
 // The rendering: the template's glass, water (four colour and four height slots), wave, bubbles,
 // cap, the four pivot markers on the lips and bottom corners, and the refusal shake. The glass is
-// the bottle's ninth child (index 8), where the first-level guide looks for it.
+// the bottle's ninth child (index 8), where the first-level guide looks for it. The floor shadow
+// is a part of its own that stays where the bottle rests while the bottle is lifted or carried.
 class BottleController : public engine::Component, public engine::AnimationEventReceiver {
 public:
     static constexpr float MaxAmount = PourRules::Capacity;
@@ -149,6 +150,8 @@ public:
         engine::Ref<engine::SceneObject> bubble, bubbleMask;
         engine::Ref<engine::Animator> bottleAnimator;
         engine::Ref<engine::SceneObject> cap, capOpenPos, capClosePos;
+        // The floor shadow: kept under the bottle's resting place, not under the bottle.
+        engine::Ref<engine::SceneObject> shadow;
     };
     void SetParts(const Parts& parts);
     void SetSelectMoveOffset(glm::vec3 offset) { selectMoveOffset_ = offset; }
@@ -158,6 +161,7 @@ public:
 protected:
     void OnCreated() override;
     void OnFrame() override;
+    void OnAfterFrame() override;  // after the tweens have moved the bottle
     bool OnAnimationEvent(std::string_view callback) override;
 
 private:
@@ -180,6 +184,9 @@ private:
     void ArriveBackInPlace();
     void HideSpout();
     void ToggleBubbles(float seconds);
+    // The shadow stays on the floor where the bottle rests, fainter and smaller the farther the
+    // bottle is from there.
+    void KeepShadowOnTheFloor();
 
     static inline int activeBottleCount_ = 0;
 
@@ -199,6 +206,12 @@ private:
     std::array<int, 4> colorProperties_{};
     std::array<int, 4> heightProperties_{};
     glm::vec3 originPos_{0.0f};
+    std::optional<glm::vec3> restLocalPosition_;  // in the board's frame, taken at layout
+    struct ShadowAtRest {
+        glm::vec3 offset;  // from the bottle, where the template puts it
+        engine::Color color;
+    };
+    std::optional<ShadowAtRest> shadowAtRest_;
     engine::TweenSequence pourSequence_;
     float waterLevel_ = -10.0f;
     float realCapacity_ = MaxAmount;

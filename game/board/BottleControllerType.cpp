@@ -1,7 +1,7 @@
 // The bottle template's values: {"moveDuration": 0.5, "selectMoveOffset": [0, 0.38, 0], and the
 // paths of its parts from the bottle's root: "topLeftPivot", "topRightPivot", "bottomLeftPivot",
 // "bottomRightPivot", "water", "bottle" (the glass), "wave", "waveMask", "bubble", "bubbleMask",
-// "bottleAnimator", "cap", "capOpenPos", "capClosePos"}.
+// "bottleAnimator", "cap", "capOpenPos", "capClosePos", "shadow"}.
 #include "game/board/BottleController.h"
 #include "platform/core/ComponentTypes.h"
 #include "platform/core/Prefab.h"
@@ -44,6 +44,7 @@ void ReadBottle(BottleController& bottle, const Json& values, const engine::Pref
     parts.cap = ObjectAt(values, "cap", context);
     parts.capOpenPos = ObjectAt(values, "capOpenPos", context);
     parts.capClosePos = ObjectAt(values, "capClosePos", context);
+    parts.shadow = ObjectAt(values, "shadow", context);
     bottle.SetParts(parts);
 }
 

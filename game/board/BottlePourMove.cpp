@@ -254,6 +254,8 @@ void BottleController::Init() {
     }
     GetTransform().SetEulerAngles(glm::vec3(0.0f));
     originPos_ = GetTransform().Position();
+    restLocalPosition_ = GetTransform().LocalPosition();
+    KeepShadowOnTheFloor();
     BoardHooks::Current().RefreshHeights(*this);  // now that it stands upright in its new place
     const corvane::RecordData& record = corvane::RecordManager::Data();
     if (const auto& skin = record.SelectedBottleName(); skin && !skin->empty()) {

@@ -1,5 +1,6 @@
 // How a bottle looks: water colours and heights, the wave on the surface, the bubbles, the cap and
 // the catalogue skins.
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
@@ -28,6 +29,10 @@ constexpr float CapBounceSeconds = 0.4f;
 constexpr float ReceivingWaveDoneAmount = 0.01f;
 constexpr int BubbleMinSeconds = 5;
 constexpr int BubbleMaxSeconds = 9;
+// A bottle this far from its resting place casts no shadow there any more; nearer, the shadow
+// fades and shrinks with the distance, as under something lifted off the floor.
+constexpr float ShadowFadeDistance = 1.2f;
+constexpr float ShadowShrinkAtFade = 0.3f;
 
 float WorldY(const engine::Ref<engine::SceneObject>& object) {
     return object ? object->GetTransform().Position().y : 0.0f;
@@ -64,6 +69,43 @@ void BottleController::SetParts(const Parts& parts) {
     parts_ = parts;
     curTopPivot_ = parts_.topRightPivot;
     curBottomPivot_ = parts_.bottomRightPivot;
+    shadowAtRest_.reset();
+}
+
+void BottleController::OnAfterFrame() {
+    KeepShadowOnTheFloor();
+}
+
+void BottleController::KeepShadowOnTheFloor() {
+    engine::SceneObject* shadow = parts_.shadow.Get();
+    if (!shadow || !restLocalPosition_) {
+        return;
+    }
+    auto* renderer = shadow->GetComponent<engine::SpriteRenderer>();
+    if (!shadowAtRest_) {
+        // Read at the first layout rather than with the parts: the template fills in the parts'
+        // own values after it has handed them to the bottle.
+        shadowAtRest_ = ShadowAtRest{shadow->GetTransform().LocalPosition(),
+                                     renderer ? renderer->GetColor() : engine::Color::White()};
+    }
+    // The resting place in the board's frame, so that the shadow slides with the board.
+    const engine::Transform& transform = GetTransform();
+    const engine::Transform* board = transform.Parent();
+    const glm::vec3 rest =
+        board ? glm::vec3(board->LocalToWorld() * glm::vec4(*restLocalPosition_, 1.0f)) : *restLocalPosition_;
+    engine::Transform& shadowTransform = shadow->GetTransform();
+    shadowTransform.SetPosition(rest + shadowAtRest_->offset);
+    shadowTransform.SetEulerAngles(glm::vec3(0.0f));
+    const float away = glm::length(glm::vec2(transform.Position() - rest));
+    const float lifted = std::clamp(away / ShadowFadeDistance, 0.0f, 1.0f);
+    const float size = 1.0f - ShadowShrinkAtFade * lifted;
+    shadowTransform.SetLocalScale({size, size, 1.0f});
+    if (renderer) {
+        engine::Color color = shadowAtRest_->color;
+        color.a *= 1.0f - lifted;
+        renderer->SetColor(color);
+        renderer->SetEnabled(lifted < 1.0f);
+    }
 }
 
 void BottleController::OnFrame() {

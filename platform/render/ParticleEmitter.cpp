@@ -6,6 +6,10 @@
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
 
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
+
 namespace engine {
 
 void ParticleEmitter::Advance(float deltaSeconds) {
@@ -46,12 +50,19 @@ void ParticleEmitter::Draw(RenderFrame& frame) const {
         if (half <= 0.0f) {
             continue;
         }
-        glm::vec2 p = particle.position;
+        const glm::vec2 p = particle.position;
+        const float halfWidth = half * ParticleSimulation::WidthShareOf(particle);
+        if (halfWidth <= 0.0f) {
+            continue;
+        }
+        const float radians = glm::radians(particle.rotationDegrees);
+        const glm::vec2 across = glm::vec2(std::cos(radians), std::sin(radians)) * halfWidth;
+        const glm::vec2 up = glm::vec2(-std::sin(radians), std::cos(radians)) * half;
         square.clear();
-        square.push_back({{p.x - half, p.y - half}, {0.0f, 1.0f}});
-        square.push_back({{p.x + half, p.y - half}, {1.0f, 1.0f}});
-        square.push_back({{p.x + half, p.y + half}, {1.0f, 0.0f}});
-        square.push_back({{p.x - half, p.y + half}, {0.0f, 0.0f}});
+        square.push_back({p - across - up, {0.0f, 1.0f}});
+        square.push_back({p + across - up, {1.0f, 1.0f}});
+        square.push_back({p + across + up, {1.0f, 0.0f}});
+        square.push_back({p - across + up, {0.0f, 0.0f}});
         frame.AddPolygon(*this, image, square, simulation_.ColorOf(particle));
     }
 }

@@ -5,12 +5,13 @@
 #include "platform/render/Sprite.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 
 // A particle effect on its object: emits at the object's world position, simulates in world
-// space on scaled time (unless told otherwise) and draws each particle as a square, textured
-// with its sprite when it has one.
+// space on scaled time (unless told otherwise) and draws each particle as a square, turned and
+// narrowed as it spins and tumbles, textured with its sprite when it has one.
 class ParticleEmitter final : public Renderer2D {
 public:
     ParticleEmitter() = default;
@@ -29,6 +30,8 @@ public:
     void SetPlaysWhenEnabled(bool plays) { playWhenEnabled_ = plays; }
     bool UsesUnscaledTime() const { return unscaledTime_; }
     void SetUsesUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
+    // The tints particles emitted from now on pick from (see ParticleSettings::colorChoices).
+    void SetColorChoices(std::vector<Color> choices) { simulation_.SetColorChoices(std::move(choices)); }
 
     // Advances the simulation by `deltaSeconds`; the frame hook calls it with the frame time.
     void Advance(float deltaSeconds);

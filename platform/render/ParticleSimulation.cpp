@@ -1,5 +1,6 @@
 #include "platform/render/ParticleSimulation.h"
 
+#include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
@@ -38,6 +39,18 @@ void from_json(const nlohmann::ordered_json& json, ParticleSettings& settings) {
     if (auto color = json.find("endColor"); color != json.end()) {
         settings.endColor = color->get<Color>();
     }
+    settings.colorChoices.clear();
+    if (auto choices = json.find("colorChoices"); choices != json.end()) {
+        for (const auto& choice : *choices) {
+            settings.colorChoices.push_back(choice.get<Color>());
+        }
+    }
+    settings.startRotationMin = json.value("startRotationMin", defaults.startRotationMin);
+    settings.startRotationMax = json.value("startRotationMax", settings.startRotationMin);
+    settings.spinMin = json.value("spinMin", defaults.spinMin);
+    settings.spinMax = json.value("spinMax", settings.spinMin);
+    settings.flipMin = json.value("flipMin", defaults.flipMin);
+    settings.flipMax = json.value("flipMax", settings.flipMin);
     settings.seed = json.value("seed", defaults.seed);
 }
 
@@ -83,6 +96,8 @@ void ParticleSimulation::Update(float deltaSeconds, glm::vec2 emitterPosition) {
         }
         particle.velocity += settings_.gravity * deltaSeconds;
         particle.position += particle.velocity * deltaSeconds;
+        particle.rotationDegrees += particle.spinDegreesPerSecond * deltaSeconds;
+        particle.flipTurns += particle.flipTurnsPerSecond * deltaSeconds;
         ++i;
     }
     if (!emitting_) {
@@ -141,6 +156,29 @@ void ParticleSimulation::Emit(int count, glm::vec2 emitterPosition) {
             emitterPosition + startDistance * glm::vec2(std::cos(startAngle), std::sin(startAngle));
         particle.velocity = direction * Between(settings_.speedMin, settings_.speedMax);
         particle.lifetime = Between(settings_.lifetimeMin, settings_.lifetimeMax);
+        // Only what an effect uses draws numbers, so effects without it keep their sequences.
+        if (settings_.startRotationMin != settings_.startRotationMax) {
+            particle.rotationDegrees = Between(settings_.startRotationMin, settings_.startRotationMax);
+        } else {
+            particle.rotationDegrees = settings_.startRotationMin;
+        }
+        if (settings_.spinMin != settings_.spinMax) {
+            particle.spinDegreesPerSecond = Between(settings_.spinMin, settings_.spinMax);
+        } else {
+            particle.spinDegreesPerSecond = settings_.spinMin;
+        }
+        if (settings_.flipMin != settings_.flipMax) {
+            particle.flipTurnsPerSecond = Between(settings_.flipMin, settings_.flipMax);
+            particle.flipTurns = NextUnit();
+        } else {
+            particle.flipTurnsPerSecond = settings_.flipMin;
+        }
+        if (!settings_.colorChoices.empty()) {
+            const auto choices = settings_.colorChoices.size();
+            const auto pick =
+                std::min(static_cast<std::size_t>(NextUnit() * static_cast<float>(choices)), choices - 1);
+            particle.tint = settings_.colorChoices[pick];
+        }
         particles_.push_back(particle);
     }
 }
@@ -150,7 +188,11 @@ float ParticleSimulation::SizeOf(const Particle& particle) const {
 }
 
 Color ParticleSimulation::ColorOf(const Particle& particle) const {
-    return Lerp(settings_.startColor, settings_.endColor, particle.LifeFraction());
+    return Lerp(settings_.startColor, settings_.endColor, particle.LifeFraction()) * particle.tint;
+}
+
+float ParticleSimulation::WidthShareOf(const Particle& particle) {
+    return std::abs(std::cos(glm::two_pi<float>() * particle.flipTurns));
 }
 
 float ParticleSimulation::NextUnit() {

@@ -37,11 +37,26 @@ struct ParticleSettings {
     float endSize = 0.1f;
     Color startColor = Color::White();
     Color endColor = Color::White();
+    // Each particle is tinted by one of these, picked at random as it is emitted, over the
+    // start-to-end colour; none: no tint.
+    std::vector<Color> colorChoices;
+
+    // Turning in the plane: a start angle and a speed, both picked per particle (degrees and
+    // degrees per second; a negative speed turns clockwise).
+    float startRotationMin = 0.0f;
+    float startRotationMax = 0.0f;
+    float spinMin = 0.0f;
+    float spinMax = 0.0f;
+    // Turning about the particle's own upright axis, as a falling paper strip tumbles: turns per
+    // second, picked per particle; its width follows the cosine of the turn.
+    float flipMin = 0.0f;
+    float flipMax = 0.0f;
 
     std::uint32_t seed = 1;
 };
 
-// JSON form: the member names above; bursts as [{"time": 0, "count": 30}], gravity as [x, y].
+// JSON form: the member names above; bursts as [{"time": 0, "count": 30}], gravity as [x, y],
+// colorChoices as a list of colours.
 void from_json(const nlohmann::ordered_json& json, ParticleSettings& settings);
 
 struct Particle {
@@ -49,6 +64,11 @@ struct Particle {
     glm::vec2 velocity{0.0f};
     float age = 0.0f;
     float lifetime = 1.0f;
+    float rotationDegrees = 0.0f;
+    float spinDegreesPerSecond = 0.0f;
+    float flipTurns = 0.0f;  // how far it has tumbled about its upright axis
+    float flipTurnsPerSecond = 0.0f;
+    Color tint = Color::White();
 
     float LifeFraction() const { return lifetime > 0.0f ? age / lifetime : 1.0f; }
 };
@@ -78,8 +98,12 @@ public:
     std::span<const Particle> Particles() const { return particles_; }
     float SizeOf(const Particle& particle) const;
     Color ColorOf(const Particle& particle) const;
+    // Share of its width a tumbling particle shows (1 flat on, 0 edge on).
+    static float WidthShareOf(const Particle& particle);
 
     const ParticleSettings& Settings() const { return settings_; }
+    // For particles emitted from now on.
+    void SetColorChoices(std::vector<Color> choices) { settings_.colorChoices = std::move(choices); }
 
 private:
     void Emit(int count, glm::vec2 emitterPosition);

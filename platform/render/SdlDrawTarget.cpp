@@ -77,6 +77,11 @@ std::optional<SDL_Rect> UprightRectangle(std::span<const DrawVertex> vertices, s
                     static_cast<int>(std::lround(edges->bottom)) - y0};
 }
 
+// Any upright quad in one colour, whatever part of its texture it shows.
+bool IsUprightQuad(std::span<const DrawVertex> vertices, std::span<const int> six) {
+    return UprightQuad(vertices, six, false).has_value();
+}
+
 // A flat quad in whole pixels, as the software renderer turns such a pair into a filled one.
 std::optional<SDL_Rect> FlatRectangle(std::span<const DrawVertex> vertices, std::span<const int> six) {
     auto edges = UprightQuad(vertices, six, false);
@@ -178,22 +183,34 @@ void SdlDrawTarget::DrawTriangles(const SpriteImage* image, std::span<const Draw
         DrawFlat(vertices, indices);
         return;
     }
+    // The renderer turns an upright textured quad into a rectangle by truncating its corner and
+    // its size each on their own, so quads meeting at a fraction of a pixel (the tiles of a tiled
+    // sprite) would leave a row or column between them: such quads go on whole pixels first, as
+    // the upright copies do.
+    snappedVertices_.assign(vertices.begin(), vertices.end());
     auto drawPending = [&] {
         if (made && made->flat) {
-            DrawFlatImage(*made->flat, vertices, pendingIndices_);
+            DrawFlatImage(*made->flat, snappedVertices_, pendingIndices_);
         } else {
-            DrawGeometry(texture, vertices, pendingIndices_);
+            DrawGeometry(texture, snappedVertices_, pendingIndices_);
         }
         pendingIndices_.clear();
     };
     pendingIndices_.clear();
     for (std::size_t i = 0; i + 3 <= indices.size();) {
         if (i + 6 <= indices.size()) {
-            if (auto rectangle = UprightRectangle(vertices, indices.subspan(i, 6))) {
+            const std::span<const int> six = indices.subspan(i, 6);
+            if (auto rectangle = UprightRectangle(vertices, six)) {
                 drawPending();
                 CopyUpright(*image, {*rectangle, vertices[static_cast<std::size_t>(indices[i])].color});
                 i += 6;
                 continue;
+            }
+            if (IsUprightQuad(vertices, six)) {
+                for (int corner : six) {
+                    SDL_FPoint& position = snappedVertices_[static_cast<std::size_t>(corner)].position;
+                    position = SDL_FPoint{std::round(position.x), std::round(position.y)};
+                }
             }
         }
         pendingIndices_.insert(pendingIndices_.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),

@@ -18,7 +18,8 @@ namespace engine {
 // copy of its image stretched once to the size it is drawn at, the other triangles of an image
 // that is one colour throughout are drawn untextured in that colour, flat opaque triangles are
 // written without blending, and flat opaque upright rectangles are filled. Everything else goes
-// through SDL_RenderGeometry.
+// through SDL_RenderGeometry, upright textured quads moved to whole pixels so that neighbours
+// meet without a gap.
 class SdlDrawTarget final : public DrawTarget {
 public:
     explicit SdlDrawTarget(SDL_Renderer* renderer = nullptr);
@@ -87,6 +88,7 @@ private:
     std::vector<int> pendingIndices_;
     std::vector<int> triangleIndices_;
     std::vector<DrawVertex> tintedVertices_;
+    std::vector<DrawVertex> snappedVertices_;
     std::size_t geometryCalls_ = 0;
     std::size_t uprightCopies_ = 0;
 };

@@ -34,12 +34,18 @@ std::optional<PixelRect> WholePixels(const UiRect& rect) {
     return PixelRect{min.x, min.y, static_cast<int>(max.x) - min.x, static_cast<int>(max.y) - min.y};
 }
 
-// Where SDL's software renderer puts an upright quad drawn as two triangles (it turns them into a
-// rectangle of whole pixels this way), so that copies and fills cover the same pixels.
-SDL_Rect CoveredPixels(const UiRect& rect) {
-    const glm::vec2 max = rect.Max();
-    return SDL_Rect{static_cast<int>(rect.min.x), static_cast<int>(rect.min.y),
-                    static_cast<int>(max.x - rect.min.x), static_cast<int>(max.y - rect.min.y)};
+// SDL's software renderer turns an upright quad drawn as two triangles into a rectangle of whole
+// pixels by truncating its corner and its size each on their own, which leaves a row or column
+// uncovered between two pieces of a sliced image that meet at a fraction of a pixel. On it, every
+// quad is moved to whole pixels first, so that neighbours meet and copies, fills and triangles
+// cover the same pixels.
+SpriteQuad OnWholePixels(const SpriteQuad& quad) {
+    return SpriteQuad{quad.source, quad.target.SnappedToPixels()};
+}
+
+SDL_Rect ToSdl(const UiRect& wholePixels) {
+    return SDL_Rect{static_cast<int>(wholePixels.min.x), static_cast<int>(wholePixels.min.y),
+                    static_cast<int>(wholePixels.size.x), static_cast<int>(wholePixels.size.y)};
 }
 
 }  // namespace
@@ -139,7 +145,8 @@ void UiPainter::DrawQuads(SDL_Texture* texture, glm::vec2 textureSize, std::span
         return;
     }
     // What is shown pixel for pixel (a text block at its own size) is copied.
-    for (const SpriteQuad& quad : quads) {
+    for (const SpriteQuad& given : quads) {
+        const SpriteQuad quad = OnWholePixels(given);
         const std::optional<PixelRect> source = WholePixels(quad.source);
         const std::optional<PixelRect> shown = WholePixels(quad.target);
         if (source && shown && source->w == shown->w && source->h == shown->h) {
@@ -165,14 +172,15 @@ void UiPainter::DrawSpriteQuads(const SpriteImage& image, SDL_Texture* texture,
         return;
     }
     SpritePieces& pieces = resources_.Pieces();
-    for (const SpriteQuad& quad : quads) {
+    for (const SpriteQuad& given : quads) {
+        const SpriteQuad quad = OnWholePixels(given);
         const std::optional<PixelRect> source = WholePixels(quad.source);
         if (!source || source->x < 0 || source->y < 0 || source->x + source->w > image.Size().x ||
             source->y + source->h > image.Size().y) {
             buffers_.triangleQuads.push_back(quad);
             continue;
         }
-        const SDL_Rect shown = CoveredPixels(quad.target);
+        const SDL_Rect shown = ToSdl(quad.target);
         if (shown.w <= 0 || shown.h <= 0) {
             continue;
         }
@@ -208,7 +216,7 @@ void UiPainter::FillRect(const UiRect& rect, Color color) {
         return;
     }
     if (resources_.Software()) {
-        const SDL_Rect shown = CoveredPixels(rect);
+        const SDL_Rect shown = ToSdl(rect.SnappedToPixels());
         if (shown.w > 0 && shown.h > 0) {
             Fill(shown, ToBytes(color));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 
 namespace engine {
@@ -17,6 +18,12 @@ struct UiRect {
         return point.x >= min.x && point.y >= min.y && point.x < min.x + size.x && point.y < min.y + size.y;
     }
     bool Empty() const { return size.x <= 0.0f || size.y <= 0.0f; }
+    // The edges moved to the nearest whole pixel. Rectangles that share an edge still share it
+    // afterwards, so pieces drawn side by side in whole pixels leave no pixel between them.
+    UiRect SnappedToPixels() const {
+        const glm::vec2 low = glm::round(min);
+        return UiRect{low, glm::round(Max()) - low};
+    }
 
     friend bool operator==(const UiRect&, const UiRect&) = default;
 };

@@ -43,8 +43,16 @@ Paint WallPaint(const GlassLook& look) {
                            {1.0f, Darker(look.tint, 0.15f).WithAlpha(0.95f)}});
 }
 
-void DrawContactShadow(Canvas& canvas, float bottom) {
-    canvas.Fill(Ellipse({kMidX, bottom + 2}, {44, 6}), Hex(0x101830, 0.28f), 5);
+// The soft shadow a bottle casts on the floor under its foot, at full strength: the bottle
+// template fades it to what the floor shows. It is a sprite of its own rather than part of the
+// glass, so it stays on the floor while the bottle is lifted and carried.
+constexpr int kShadowWidth = 112;
+constexpr int kShadowHeight = 24;
+
+Canvas FloorShadow() {
+    Canvas c(kShadowWidth, kShadowHeight);
+    c.Fill(Ellipse({kShadowWidth / 2.0f, kShadowHeight / 2.0f}, {44, 6}), Hex(0x101830), 5);
+    return c;
 }
 
 void DrawLip(Canvas& canvas, const GlassLook& look, const Paint& paint) {
@@ -94,7 +102,6 @@ void ClearColumn(Canvas& canvas) {
 Canvas ClearGlass() {
     GlassLook look{Hex(0xe6f6ff), Hex(0x5a7ea8), G::kWall, 0, G::kBottomRadius + G::kWall, 0.1f};
     Canvas c = GlassCanvas();
-    DrawContactShadow(c, G::kInteriorBottom + look.wall);
     DrawGlassBody(c, look);
     ClearColumn(c);
     DrawGlassShine(c, look);
@@ -106,7 +113,6 @@ Canvas ClearGlass() {
 Canvas OceanGlass() {
     GlassLook look{Hex(0x74ccff), Hex(0x1f6fb8), 6, 10, 22, 0.14f};
     Canvas c = GlassCanvas();
-    DrawContactShadow(c, G::kInteriorBottom + look.wall + look.baseDepth);
     DrawGlassBody(c, look);
     // A heavy glass foot, like a lab cylinder.
     Box foot{G::kInteriorLeft - 14, G::kInteriorBottom + 4, G::kInteriorRight + 14, G::kInteriorBottom + 16};
@@ -124,7 +130,6 @@ Canvas OceanGlass() {
 Canvas GoldGlass() {
     GlassLook look{Hex(0xfff1d2), Hex(0x9a6414), G::kWall, 0, G::kBottomRadius + G::kWall, 0.1f};
     Canvas c = GlassCanvas();
-    DrawContactShadow(c, G::kInteriorBottom + 12);
     DrawGlassBody(c, look);
     // A gold cradle holding the round bottom and a gold collar under the lip.
     Shape cradleOuter =
@@ -155,7 +160,6 @@ Canvas GoldGlass() {
 Canvas EmeraldGlass() {
     GlassLook look{Hex(0x63e6a8), Hex(0x137a4c), 7, 6, 0, 0.14f};
     Canvas c = GlassCanvas();
-    DrawContactShadow(c, G::kInteriorBottom + 13);
     // A cut-crystal outline: straight facets around the round column.
     float l = G::kInteriorLeft - 7;
     float r = G::kInteriorRight + 7;
@@ -187,7 +191,6 @@ Canvas EmeraldGlass() {
 Canvas CandyGlass() {
     GlassLook look{Hex(0xff9fd0), Hex(0xc23c84), 8, 4, G::kBottomRadius + 12, 0.13f};
     Canvas c = GlassCanvas();
-    DrawContactShadow(c, G::kInteriorBottom + 12);
     DrawGlassBody(c, look);
     // Little hearts on the glass.
     for (Vec2 at : {Vec2{G::kInteriorLeft - 4, 120}, Vec2{G::kInteriorRight + 4, 210},
@@ -217,7 +220,6 @@ Canvas CandyGlass() {
 Canvas FrostGlass() {
     GlassLook look{Hex(0xc4f1ff), Hex(0x3a8fc0), 7, 2, G::kBottomRadius + 9, 0.16f};
     Canvas c = GlassCanvas();
-    DrawContactShadow(c, G::kInteriorBottom + 9);
     DrawGlassBody(c, look);
     // Frost crystals scattered over the glass.
     Random random(0xF057);
@@ -458,6 +460,8 @@ void AddBottleSprites(SpriteSet& sprites) {
         s.pixelsPerUnit = G::kPixelsPerUnit;
         s.extra["glass"] = G::Describe();
     }
+    Sprite& shadow = sprites.Add("bottles", "bottle_shadow", FloorShadow());
+    shadow.pixelsPerUnit = G::kPixelsPerUnit;
     Sprite& mask = sprites.Add("bottles", "water_mask", WaterMask());
     mask.pixelsPerUnit = G::kPixelsPerUnit;
     mask.extra["glass"] = G::Describe();

@@ -4,7 +4,8 @@
 
 namespace assetgen {
 
-// Glass skins "skin_0".."skin_5", the water mask, the water-surface wave and the pouring stream.
+// Glass skins "skin_0".."skin_5", the floor shadow under a bottle, the water mask, the
+// water-surface wave and the pouring stream.
 void AddBottleSprites(SpriteSet& sprites);
 // Caps "cap_0".."cap_5".
 void AddCapSprites(SpriteSet& sprites);

@@ -10,6 +10,7 @@
 #include "tools/assetgen/Manifest.h"
 #include "tools/assetgen/Music.h"
 #include "tools/assetgen/PngFile.h"
+#include "tools/assetgen/Previews.h"
 #include "tools/assetgen/Sounds.h"
 #include "tools/assetgen/Ui.h"
 #include "tools/assetgen/Wav.h"
@@ -28,7 +29,7 @@ std::uintmax_t WriteText(const std::filesystem::path& path, const std::string& t
 
 }  // namespace
 
-SpriteSet BuildSprites() {
+SpriteSet BuildSprites(const nlohmann::json* puzzleDatabase) {
     SpriteSet sprites;
     AddBottleSprites(sprites);
     AddCapSprites(sprites);
@@ -40,6 +41,9 @@ SpriteSet BuildSprites() {
     AddEffectSprites(sprites);
     AddGuideHand(sprites);
     AddBrandSprites(sprites);
+    if (puzzleDatabase) {
+        AddChallengePreviews(sprites, *puzzleDatabase);
+    }
     return sprites;
 }
 

@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "tools/assetgen/SpriteSet.h"
 #include "tools/assetgen/Synth.h"
 
 namespace assetgen {
 
-SpriteSet BuildSprites();
+// Every sprite; the previews of the normal-challenge levels only when the puzzle database is given.
+SpriteSet BuildSprites(const nlohmann::json* puzzleDatabase);
 std::vector<NamedClip> BuildClips();
 
 struct WrittenAssets {

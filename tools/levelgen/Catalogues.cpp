@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace levelgen {
 namespace {
@@ -10,6 +12,8 @@ namespace {
 constexpr std::array SkinNames{"default", "Crystal", "Frost", "Amber", "Jade", "Royal"};
 constexpr std::array CapNames{"default", "Cork", "Crown", "Silver", "Ruby", "Leaf"};
 constexpr std::array BgNames{"default", "Ocean", "Sunset", "Forest", "Night", "Candy"};
+// Every glass skin is drawn around the same water column, so one water sprite fits them all.
+constexpr std::string_view SharedWaterSprite = "water_mask";
 
 // Two weeks of the sign-in calendar: small rewards on days 1-6, a skin or a background on day 7.
 const std::array<game::ChallengeRewardData, 14> Rewards{{
@@ -38,16 +42,16 @@ constexpr int NormalChallengeSpacing = 15;
 void FillCatalogues(game::PuzzleDatabase& database, int normalChallengeLevels) {
     for (std::size_t i = 0; i < SkinNames.size(); ++i) {
         database.Skins.push_back(game::BottleSkinData{SkinNames[i], fmt::format("skin_{}", i),
-                                                      fmt::format("skin_{}_water", i),
-                                                      fmt::format("skin_{}_shop", i)});
+                                                      std::string(SharedWaterSprite),
+                                                      fmt::format("shop_skin_{}", i)});
     }
     for (std::size_t i = 0; i < CapNames.size(); ++i) {
         database.Caps.push_back(
-            game::CapData{CapNames[i], fmt::format("cap_{}", i), fmt::format("cap_{}_shop", i), 0});
+            game::CapData{CapNames[i], fmt::format("cap_{}", i), fmt::format("shop_cap_{}", i), 0});
     }
     for (std::size_t i = 0; i < BgNames.size(); ++i) {
         database.BackGrounds.push_back(
-            game::BgData{BgNames[i], fmt::format("bg_{}", i), fmt::format("bg_{}_shop", i), 1});
+            game::BgData{BgNames[i], fmt::format("bg_{}", i), fmt::format("shop_bg_{}", i), 1});
     }
     database.cashRules = {
         {1, 30, 1, 0, 10},    {2, 50, 2, 5, 30},    {3, 100, 3, 10, 60},

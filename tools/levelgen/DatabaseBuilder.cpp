@@ -41,6 +41,9 @@ struct Band {
     int colors;
 };
 
+// The levels that teach the game (indices 0 to 9) show only strong, clearly different colours.
+constexpr int StarterLevels = 10;
+
 // Normal levels from index 10 on: one more colour per band, layers finer across each band.
 constexpr std::array NormalBands{Band{10, 4},  Band{40, 5},  Band{95, 6},   Band{150, 7},
                                  Band{210, 8}, Band{270, 9}, Band{340, 10}, Band{420, 11}};
@@ -122,9 +125,8 @@ void ApplyRestriction(game::LevelData& level, RestrictType restriction, int opti
     }
 }
 
-game::LevelData FirstLevel(int paletteSize, Rng& rng) {
+game::LevelData FirstLevel(int color) {
     // One pour from bottle 0 into bottle 1 fills a bottle and empties the other.
-    const int color = rng.Below(paletteSize);
     game::LevelData level;
     level.FullBottleCount = 2;
     level.EmptyBottleCount = 0;
@@ -133,6 +135,27 @@ game::LevelData FirstLevel(int paletteSize, Rng& rng) {
     level.TwoColorBlockCount = level.GetRealColorBlockCount(2);
     level.Solution = "0-1";
     return level;
+}
+
+// The first levels teach the game, so their colours must be unmistakable: each of a level's
+// colours is swapped for a strong one that stands out from the background and from the others.
+// Only the colours change: the layout, its solution and its difficulty stay those generated.
+void UseStarterColors(game::LevelData& level, const std::vector<game::RgbaColor>& palette, Rng& rng) {
+    std::vector<int> used;
+    for (const game::BottleData& bottle : level.BottleData) {
+        for (const game::WaterLayer& layer : bottle.WaterLayers) {
+            if (std::find(used.begin(), used.end(), layer.ColorIndex) == used.end()) {
+                used.push_back(layer.ColorIndex);
+            }
+        }
+    }
+    const std::vector<int> starters = PickStarterColors(static_cast<int>(used.size()), palette, rng);
+    for (game::BottleData& bottle : level.BottleData) {
+        for (game::WaterLayer& layer : bottle.WaterLayers) {
+            const auto at = std::find(used.begin(), used.end(), layer.ColorIndex) - used.begin();
+            layer.ColorIndex = starters[static_cast<std::size_t>(at)];
+        }
+    }
 }
 
 struct Candidate {
@@ -199,9 +222,13 @@ game::PuzzleDatabase BuildDatabase(const BuildOptions& options) {
     GenerateAll(database.LevelData, options.normalLevels, options.threads, [&](int index) {
         Rng rng(LevelSeed(seed, game::solver::LevelKind::Normal, index));
         if (index == 0) {
-            return FirstLevel(paletteSize, rng);
+            return FirstLevel(PickStarterColors(1, database.Palette, rng).front());
         }
-        return GenerateLevel(NormalPlan(index, options.normalLevels), paletteSize, rng);
+        game::LevelData level = GenerateLevel(NormalPlan(index, options.normalLevels), paletteSize, rng);
+        if (index < StarterLevels) {
+            UseStarterColors(level, database.Palette, rng);
+        }
+        return level;
     });
     GenerateAll(database.ChallengeLevelData, options.challengeLevels, options.threads, [&](int index) {
         Rng rng(LevelSeed(seed, game::solver::LevelKind::Challenge, index));

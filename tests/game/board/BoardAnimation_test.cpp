@@ -2,13 +2,18 @@
 // cut moves short, and taps through the real pointer path.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include <cmath>
+#include <set>
 
 #include "SceneBoardFixture.h"
 #include "game/board/BoardAutomation.h"
 #include "game/board/SpoutController.h"
 #include "platform/app/automation/AutomationHooks.h"
 #include "platform/input/InputRouter.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace game::testing {
 namespace {
@@ -275,7 +280,66 @@ TEST_F(BoardAnimationTest, TheLastPourOfALevelPlaysTheSettleEffectAndFinishesItO
     EXPECT_TRUE(Bottle(0).IsCapped());
     EXPECT_TRUE(Bottle(2).IsCapped());
     EXPECT_EQ(hooks.fillUps, 2);
-    EXPECT_NE(corvane::PoolManager::GetPoolByName("SettleEffect"), nullptr);
+    corvane::Pool* settle = corvane::PoolManager::GetPoolByName("SettleEffect");
+    ASSERT_NE(settle, nullptr);
+
+    // The confetti comes in the water's colours and its pieces turn as they fall.
+    ASSERT_FALSE(settle->PooledObjects().empty());
+    const engine::SceneObject* confetti = settle->PooledObjects()[0]->FindChild("Confetti");
+    ASSERT_NE(confetti, nullptr);
+    const auto* emitter = confetti->GetComponent<engine::ParticleEmitter>();
+    ASSERT_NE(emitter, nullptr);
+    ASSERT_GT(emitter->ParticleCount(), 20u);
+    std::set<int> colors;
+    int turned = 0;
+    for (const engine::Particle& piece : emitter->Simulation().Particles()) {
+        int found = -1;
+        for (int i = 0; i < static_cast<int>(database_->Palette.size()); ++i) {
+            const RgbaColor& c = database_->Palette[static_cast<std::size_t>(i)];
+            if (piece.tint == engine::Color{c.r, c.g, c.b, c.a}) {
+                found = i;
+            }
+        }
+        EXPECT_GE(found, 0) << "a piece of confetti in no colour of the palette";
+        colors.insert(found);
+        turned += std::abs(piece.spinDegreesPerSecond) > 30.0f ? 1 : 0;
+    }
+    EXPECT_GE(colors.size(), 4u);
+    EXPECT_GT(turned, static_cast<int>(emitter->ParticleCount()) / 2);
+}
+
+// The shadow on the floor stays where the bottle rests: a little fainter while the bottle is
+// lifted, gone while it is carried off to pour, back when it is home again.
+TEST_F(BoardAnimationTest, TheFloorShadowStaysWhereTheBottleRests) {
+    StartLevel(TwoColumns(1, 2, 1, 2, 1));
+    BottleController& giver = Bottle(0);
+    engine::SceneObject* shadow = giver.Object().FindChild("Shadow");
+    ASSERT_NE(shadow, nullptr);
+    const auto* look = shadow->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(look, nullptr);
+    const glm::vec3 floor = shadow->GetTransform().Position();
+    const float resting = look->GetColor().a;
+    EXPECT_GT(resting, 0.0f);
+    EXPECT_LT(floor.y, giver.GetTransform().Position().y);
+
+    BottlesManager::CheckHitBottle(giver);
+    Seconds(0.3);
+    EXPECT_GT(giver.GetTransform().Position().y, giver.originPos().y + 0.3f);
+    EXPECT_NEAR(glm::distance(shadow->GetTransform().Position(), floor), 0.0f, 1e-4f);
+    EXPECT_LT(look->GetColor().a, resting);
+    EXPECT_GT(look->GetColor().a, resting * 0.5f);
+
+    BottlesManager::CheckHitBottle(Bottle(2));
+    ASSERT_TRUE(RunUntil([&] { return giver.State() == BottleState::PourOut; }));
+    EXPECT_NEAR(glm::distance(shadow->GetTransform().Position(), floor), 0.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(shadow->GetTransform().EulerAngles().z, 0.0f)
+        << "the tilt is the bottle's, not the floor's";
+    EXPECT_FALSE(look->Enabled() && look->GetColor().a > 0.0f);
+
+    ASSERT_TRUE(RunUntil([] { return BottleController::ActiveBottleCount() == 0; }));
+    EXPECT_NEAR(glm::distance(shadow->GetTransform().Position(), floor), 0.0f, 1e-4f);
+    EXPECT_TRUE(look->Enabled());
+    EXPECT_FLOAT_EQ(look->GetColor().a, resting);
 }
 
 TEST_F(BoardAnimationTest, ATapGoesThroughThePointerPathAndTheRayCastToItsBottle) {

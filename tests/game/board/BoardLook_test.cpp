@@ -2,9 +2,12 @@
 // effects' instances, and a picture of a board mid-pour.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "SceneBoardFixture.h"
+#include "game/board/BgController.h"
 #include "game/board/ParticleController.h"
 #include "platform/render/Material.h"
 #include "platform/render/OffscreenCanvas.h"
@@ -48,17 +51,19 @@ TEST_F(BoardLookTest, SkinsAndCapsChangeTheLookOnlyWhenTheirSpritesExist) {
     auto database = std::make_shared<PuzzleDatabase>(*database_);
     database->Skins.push_back({"NoWater", "skin_2", "", ""});
     database->Skins.push_back({"MissingArt", "skin_2", "no_such_sprite", ""});
+    // A water sprite the art does not have is missing, however much its name looks like a skin's.
+    database->Skins.push_back({"NoOwnWater", "skin_2", "skin_2_water", ""});
     hooks.database = database;
     StartLevel(Level({Filled({{2, 1}, {2, 0}})}, 1));
     BottleController& bottle = Bottle(0);
     const auto original = bottle.glass()->GetSprite();
+    const auto originalWater = bottle.water()->GetSprite();
 
-    BottlesManager::ChangeSkin("NoWater");
-    EXPECT_EQ(bottle.glass()->GetSprite(), original);
-    BottlesManager::ChangeSkin("MissingArt");
-    EXPECT_EQ(bottle.glass()->GetSprite(), original);
-    BottlesManager::ChangeSkin("no such skin");
-    EXPECT_EQ(bottle.glass()->GetSprite(), original);
+    for (const char* unchanged : {"NoWater", "MissingArt", "NoOwnWater", "no such skin"}) {
+        BottlesManager::ChangeSkin(unchanged);
+        EXPECT_EQ(bottle.glass()->GetSprite(), original) << unchanged;
+        EXPECT_EQ(bottle.water()->GetSprite(), originalWater) << unchanged;
+    }
 
     const BottleSkinData& crystal = database->Skins.at(1);
     BottlesManager::ChangeSkin(crystal.Name);
@@ -72,6 +77,72 @@ TEST_F(BoardLookTest, SkinsAndCapsChangeTheLookOnlyWhenTheirSpritesExist) {
     StartLevel(Level({Filled({{2, 1}, {2, 0}})}, 1));
     EXPECT_EQ(Bottle(0).cap()->GetComponent<engine::SpriteRenderer>()->GetSprite(),
               BoardCatalogue::Sprite(database->Caps.at(2).CapSprite));
+}
+
+// Every sprite the shipped catalogues and previews name is one the generated art has, and every
+// skin's water is a glass interior the water can be clipped to.
+TEST_F(BoardLookTest, EverySpriteTheDatabaseNamesIsInTheArt) {
+    std::vector<std::string> names;
+    for (const BottleSkinData& skin : database_->Skins) {
+        names.insert(names.end(), {skin.BottleSprite, skin.WaterSprite, skin.SkinInShopSprite});
+        const auto water = BoardCatalogue::Sprite(skin.WaterSprite);
+        EXPECT_TRUE(water && water->HasOutline()) << skin.Name << ": " << skin.WaterSprite;
+    }
+    for (const CapData& cap : database_->Caps) {
+        names.insert(names.end(), {cap.CapSprite, cap.CapInShopSprite});
+    }
+    for (const BgData& background : database_->BackGrounds) {
+        names.insert(names.end(), {background.BgSprite, background.BgInShopSprite});
+    }
+    names.insert(names.end(), database_->previewImage.begin(), database_->previewImage.end());
+    names.insert(names.end(), database_->previewDetailImage.begin(), database_->previewDetailImage.end());
+    for (const std::string& name : names) {
+        EXPECT_NE(BoardCatalogue::Sprite(name), nullptr) << "'" << name << "' is no sprite of the art";
+    }
+}
+
+// A catalogue background drawn sliced (1) stretches its picture over the view; any other mode
+// repeats the picture at its own size, so the frame repeats with the picture's height on screen.
+TEST_F(BoardLookTest, TheBackgroundIsDrawnStretchedOrTiledAsItsEntrySays) {
+    auto database = std::make_shared<PuzzleDatabase>(*database_);
+    database->BackGrounds.push_back({"Stretched", "bg_1", "shop_bg_1", 1});
+    database->BackGrounds.push_back({"Tiled", "bg_1", "shop_bg_1", 2});
+    hooks.database = database;
+    BgController* background = BgController::Instance();
+    ASSERT_NE(background, nullptr);
+    auto canvas = engine::OffscreenCanvas::Create(kScreen);
+    ASSERT_NE(canvas, nullptr);
+    engine::SceneRenderer renderer;
+
+    // How far two rows one picture height apart differ, on average over the frame's width.
+    auto rowsOnePictureApart = [&](const char* name) {
+        background->ChangeSprite(name);
+        Frames(1);
+        renderer.Render(canvas->Target());
+        std::filesystem::create_directories(std::filesystem::path(WATERSORT_BINARY_DIR) / "test-output" /
+                                            "board");
+        EXPECT_TRUE(canvas->SavePng(std::filesystem::path(WATERSORT_BINARY_DIR) / "test-output" / "board" /
+                                    (std::string("background-") + name + ".png")));
+        const float unitsOnScreen = 2.0f * BoardCamera().OrthographicSize();
+        const int period = static_cast<int>(std::lround(background->image()->GetSprite()->SizeInUnits().y *
+                                                        static_cast<float>(kScreen.y) / unitsOnScreen));
+        EXPECT_LT(period, kScreen.y - 200);
+        double difference = 0.0;
+        int samples = 0;
+        for (int y = 60; y < 200; y += 7) {
+            for (int x = 10; x < kScreen.x; x += 13) {
+                const engine::Color a = canvas->PixelAt(x, y);
+                const engine::Color b = canvas->PixelAt(x, y + period);
+                difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                ++samples;
+            }
+        }
+        return difference / samples;
+    };
+    EXPECT_GT(rowsOnePictureApart("Stretched"), 0.1);
+    EXPECT_FALSE(background->image()->DrawMode() == engine::SpriteDrawMode::Tiled);
+    EXPECT_LT(rowsOnePictureApart("Tiled"), 0.03);
+    EXPECT_TRUE(background->image()->DrawMode() == engine::SpriteDrawMode::Tiled);
 }
 
 TEST_F(BoardLookTest, EffectInstancesAreReusedOnceTheyHaveEnded) {

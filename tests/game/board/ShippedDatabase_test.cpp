@@ -111,6 +111,35 @@ TEST_F(ShippedDatabaseTest, ChallengeSeriesMixRestrictionsWithFairLimits) {
                 std::adjacent_find(unlock.begin(), unlock.end()) == unlock.end());
 }
 
+// The first levels teach the game: strong colours that stand out from the pale default background
+// and from each other, never a pale or grey one that reads as an empty glass or as milk.
+TEST_F(ShippedDatabaseTest, TheFirstLevelsShowStrongClearlyDifferentColours) {
+    const auto& palette = database_->Palette;
+    for (int index = 0; index < 10; ++index) {
+        SCOPED_TRACE(index);
+        std::set<int> colors;
+        for (const auto& bottle : database_->LevelData.at(static_cast<std::size_t>(index)).BottleData) {
+            for (const auto& layer : bottle.WaterLayers) {
+                colors.insert(layer.ColorIndex);
+            }
+        }
+        ASSERT_FALSE(colors.empty());
+        for (int color : colors) {
+            const game::RgbaColor& shown = palette.at(static_cast<std::size_t>(color));
+            EXPECT_GE(Chroma(shown), 45.0) << "colour " << color;
+            for (const game::RgbaColor& tone : DefaultBackgroundTones()) {
+                EXPECT_GE(Difference(shown, tone), 30.0) << "colour " << color;
+            }
+            for (int other : colors) {
+                if (other > color) {
+                    EXPECT_GE(Difference(shown, palette.at(static_cast<std::size_t>(other))), 35.0)
+                        << "colours " << color << " and " << other;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ShippedDatabaseTest, PaletteAndCataloguesAreComplete) {
     EXPECT_GE(database_->Palette.size(), 12u);
     EXPECT_GE(MeasureSpread(database_->Palette).smallestDifference, 20.0);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -125,6 +128,56 @@ TEST(ParticleSimulationTest, SameSeedGivesTheSameParticles) {
         differs |= first.Particles()[i].position != other.Particles()[i].position;
     }
     EXPECT_TRUE(differs);
+}
+
+// Confetti: each piece takes one of the colours, turns at its own speed and tumbles, so its
+// width comes and goes.
+TEST(ParticleSimulationTest, ParticlesPickATintSpinAndTumble) {
+    auto json = nlohmann::ordered_json::parse(R"({
+        "rate": 0, "bursts": [{"time": 0, "count": 60}], "maxParticles": 60, "lifetimeMin": 5,
+        "startColor": [1, 1, 1, 0.8], "colorChoices": [[1, 0, 0, 1], [0, 1, 0, 1], [0, 0, 1, 1]],
+        "startRotationMin": 0, "startRotationMax": 360, "spinMin": 90, "spinMax": 360,
+        "flipMin": 0.5, "flipMax": 2, "seed": 5 })");
+    const ParticleSettings settings = json.get<ParticleSettings>();
+    ASSERT_EQ(settings.colorChoices.size(), 3u);
+    ParticleSimulation effect(settings);
+    effect.Play();
+    effect.Update(0.0f, {});
+    ASSERT_EQ(effect.Particles().size(), 60u);
+    std::vector<float> rotations;
+    std::vector<float> widths;
+    std::vector<int> picked(3, 0);
+    for (const Particle& particle : effect.Particles()) {
+        const Color color = effect.ColorOf(particle);
+        const int choice = color.r > 0.5f ? 0 : color.g > 0.5f ? 1 : 2;
+        ++picked[static_cast<std::size_t>(choice)];
+        EXPECT_EQ(color, settings.colorChoices[static_cast<std::size_t>(choice)] * settings.startColor);
+        rotations.push_back(particle.rotationDegrees);
+        widths.push_back(ParticleSimulation::WidthShareOf(particle));
+    }
+    for (int count : picked) {
+        EXPECT_GT(count, 5) << "every colour is used";
+    }
+    effect.Update(0.25f, {});
+    int widthsChanged = 0;
+    for (std::size_t i = 0; i < effect.Particles().size(); ++i) {
+        const Particle& particle = effect.Particles()[i];
+        const float turned = particle.rotationDegrees - rotations[i];
+        EXPECT_GE(turned, 90.0f * 0.25f - 1e-3f);
+        EXPECT_LE(turned, 360.0f * 0.25f + 1e-3f);
+        widthsChanged += std::abs(ParticleSimulation::WidthShareOf(particle) - widths[i]) > 0.05f ? 1 : 0;
+    }
+    EXPECT_GT(widthsChanged, 40);
+
+    // Without those settings particles neither turn nor take a tint.
+    ParticleSimulation plain(BurstOnly(5, 1.0f));
+    plain.Play();
+    plain.Update(0.5f, {});
+    for (const Particle& particle : plain.Particles()) {
+        EXPECT_EQ(particle.rotationDegrees, 0.0f);
+        EXPECT_EQ(ParticleSimulation::WidthShareOf(particle), 1.0f);
+        EXPECT_EQ(plain.ColorOf(particle), Color::White());
+    }
 }
 
 TEST(ParticleSimulationTest, ReadsSettingsFromJson) {

@@ -81,6 +81,51 @@ TEST_F(SdlDrawTargetTest, UprightSpritesAreCopiedWhereTrianglesWouldDrawThem) {
     EXPECT_NEAR(drawn.count, copied.count, 100);
 }
 
+// A tiled sprite covers its rectangle with whole and cut tiles that meet at fractions of a pixel;
+// none of what lies below may show between them.
+TEST_F(SdlDrawTargetTest, TiledSpritesCoverTheirRectangleWithoutGaps) {
+    // Two shades, so the tiles are textured rather than drawn as one flat colour.
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 250, 120, 20, 255));
+    const SDL_Rect lower{0, 10, 40, 10};
+    SDL_FillRect(surface.get(), &lower, SDL_MapRGBA(surface->format, 230, 100, 40, 255));
+    SpriteSettings settings;
+    sprite->SetSprite(
+        std::make_shared<const Sprite>(SpriteImage::FromSurface(std::move(surface), "shades"), settings));
+    sprite->SetDrawMode(SpriteDrawMode::Tiled);
+    sprite->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    // Tile edges a fraction of a pixel off the pixel grid.
+    sprite->GetTransform().SetPosition({0.3037f, -0.2071f, 0.0f});
+    const glm::vec2 place{130.37f, 120.71f};
+    for (glm::vec2 size : {glm::vec2(1.337f, 0.913f), glm::vec2(0.731f, 1.209f)}) {
+        SCOPED_TRACE(size.x);
+        sprite->SetTiledSize(size);
+        renderer.Render(canvas->Target());
+        // The rectangle around the object's place, 100 pixels a unit.
+        const glm::vec2 low = place - size * 50.0f;
+        const glm::vec2 high = place + size * 50.0f;
+        int holes = 0;
+        int outside = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const Color seen = canvas->PixelAt(x, y);
+                const bool shown = seen.r > 0.85f && seen.g > 0.35f && seen.b < 0.2f;
+                const bool inside = x > low.x + 1 && x < high.x - 1 && y > low.y + 1 && y < high.y - 1;
+                const bool beyond = x < low.x - 1 || x > high.x + 1 || y < low.y - 1 || y > high.y + 1;
+                holes += inside && !shown ? 1 : 0;
+                outside += beyond && shown ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(holes, 0);
+        EXPECT_EQ(outside, 0);
+    }
+    // The tile at the object's place is whole, upper shade over lower, and repeats a tile higher up.
+    for (int y : {113, 93}) {
+        EXPECT_NEAR(canvas->PixelAt(130, y).g, 120.0f / 255.0f, 0.02f) << y;
+        EXPECT_NEAR(canvas->PixelAt(130, y + 15).g, 100.0f / 255.0f, 0.02f) << y + 15;
+    }
+}
+
 TEST_F(SdlDrawTargetTest, TintAppliesToCopiesAndDoesNotStickToTheImage) {
     auto& target = static_cast<SdlDrawTarget&>(canvas->Target());
     sprite->SetColor({1.0f, 0.0f, 1.0f, 1.0f});

@@ -205,7 +205,8 @@ TEST_F(UiVisual, SteadyFramesRenderNoText) {
 }
 
 // Flat pieces are filled, other pieces copied from copies stretched to their size, see-through
-// ones skipped: the frame must show what the plain triangles of the same quads show.
+// ones skipped: the frame must show what the plain triangles of the same quads, on whole pixels,
+// show.
 TEST_F(UiVisual, SlicedImagesDrawTheSamePixelsAsTheirTriangles) {
     struct Case {
         const char* name;
@@ -253,7 +254,9 @@ TEST_F(UiVisual, SlicedImagesDrawTheSamePixelsAsTheirTriangles) {
             engine::AppendSlicedQuads(ScreenRectOf(*panel), glm::vec2(32.0f),
                                       engine::SliceBorders{8, 8, 8, 8}, kPixelsPerUnit, quads);
             for (const engine::SpriteQuad& quad : quads) {
-                const glm::vec2 t0 = quad.target.min, t1 = quad.target.Max();
+                // The software frame puts every piece on whole pixels, so that neighbours meet.
+                const engine::UiRect target = quad.target.SnappedToPixels();
+                const glm::vec2 t0 = target.min, t1 = target.Max();
                 const glm::vec2 u0 = quad.source.min / 32.0f, u1 = quad.source.Max() / 32.0f;
                 const SDL_Vertex corners[4] = {{{t0.x, t0.y}, tint, {u0.x, u0.y}},
                                                {{t1.x, t0.y}, tint, {u1.x, u0.y}},
@@ -278,6 +281,51 @@ TEST_F(UiVisual, SlicedImagesDrawTheSamePixelsAsTheirTriangles) {
     }
     // The shaded pieces really took the stretched copies rather than falling back to triangles.
     EXPECT_GT(engine::UiSystem::Resources().Pieces().StretchedCount(), 0u);
+}
+
+// A pill drawn at sizes, places and scales that land on fractions of a pixel (a button pulsing,
+// a canvas scaled to a window that is no multiple of the layout): its nine pieces must meet, with
+// no row or column of what lies below showing between them, on the first frame of a size (drawn
+// as triangles) and on later ones (copied from stretched copies).
+TEST_F(UiVisual, ASlicedImageAtFractionalScalesHasNoSeams) {
+    const auto sprite = ShadedSprite([](int, int) -> Uint8 { return 255; });
+    const Color below{0.1f, 0.1f, 0.1f, 1.0f};
+    struct Case {
+        glm::vec2 centre;
+        glm::vec2 size;
+        float scale;
+    };
+    const Case cases[] = {{{80.3f, 700.1f}, {61.3f, 47.7f}, 1.0f},
+                          {{216.0f, 500.0f}, {141.7f, 45.3f}, 1.037f},
+                          {{300.4f, 300.6f}, {97.1f, 52.9f}, 0.913f},
+                          {{120.0f, 150.0f}, {88.8f, 40.4f}, 1.171f},
+                          {{330.7f, 120.2f}, {70.0f, 44.0f}, 1.0f / 1.25f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        engine::Runtime::Shutdown();
+        SceneObject& canvas = MakeCanvas();
+        SceneObject& pill = MakeElement(canvas, "pill", c.centre, c.size);
+        auto& image = pill.AddComponent<engine::Image>();
+        image.SetSprite(sprite, engine::SliceBorders{8, 8, 8, 8});
+        image.SetDrawMode(engine::ImageDrawMode::Sliced);
+        pill.GetTransform().SetLocalScale({c.scale, c.scale, 1.0f});
+        for (const char* frameName : {"first frame", "steady frame"}) {
+            SCOPED_TRACE(frameName);
+            Draw();
+            const engine::UiRect rect = ScreenRectOf(pill);
+            // Every whole pixel inside the pill, one pixel in from its edges, shows the sprite.
+            int holes = 0;
+            for (int y = static_cast<int>(std::ceil(rect.min.y)) + 1; y < static_cast<int>(rect.Max().y) - 1;
+                 ++y) {
+                for (int x = static_cast<int>(std::ceil(rect.min.x)) + 1;
+                     x < static_cast<int>(rect.Max().x) - 1; ++x) {
+                    holes += Near(At({x, y}), below) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(holes, 0) << "inside " << rect.min.x << "," << rect.min.y << " " << rect.size.x << "x"
+                                << rect.size.y;
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 # Runs the generator twice into fresh folders and fails on any difference between them.
 file(REMOVE_RECURSE ${WORK_DIR})
 foreach(run first second)
-  execute_process(COMMAND ${ASSETGEN} --out ${WORK_DIR}/${run} RESULT_VARIABLE result)
+  execute_process(COMMAND ${ASSETGEN} --out ${WORK_DIR}/${run} --database ${DATABASE} RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "assetgen failed on the ${run} run (${result})")
   endif()
