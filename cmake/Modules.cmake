@@ -1,6 +1,6 @@
 # A module is one folder of a layer built as one library named ws_<layer>_<folder>.
-# Its sources are every .cpp in the folder (recursively); includes are rooted at the repository,
-# so code writes #include "platform/core/SceneObject.h".
+# Its sources are every .cpp in the folder (recursively, leaving out other devices' folders);
+# includes are rooted at the repository, so code writes #include "platform/core/SceneObject.h".
 
 set(WATERSORT_WARNINGS -Wall -Wextra -Werror)
 
@@ -14,22 +14,119 @@ if(WATERSORT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# ws_module(<layer> <folder> DEPS <targets...>)
+# ws_module(<layer> <folder> DEPS <targets...> [PRIVATE_DEPS <targets...>]
+#           [FORBID_INCLUDES <prefixes...>])
+# DEPS are part of the module's interface: its headers include theirs, so its users get them too.
+# PRIVATE_DEPS serve its sources only (the third-party libraries behind platform/): their headers
+# are not on the include path of the code above, so that code cannot include them by accident.
+# A folder nested in another module's folder ("board/model") names its target with underscores
+# (ws_game_board_model); such a sub-folder, having its own CMakeLists.txt, is not part of the outer
+# module. FORBID_INCLUDES makes the build fail when a file of the module includes a header whose
+# path starts with one of the prefixes (e.g. platform/render/ for code that must not draw).
 function(ws_module layer folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  set(target ws_${layer}_${folder})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;FORBID_INCLUDES" ${ARGN})
+  string(REPLACE "/" "_" name ${folder})
+  set(target ws_${layer}_${name})
+  ws_module_files(sources ${CMAKE_CURRENT_SOURCE_DIR} "*.cpp")
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
-    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     ws_target_defaults(${target})
   else()
+    if(ARG_PRIVATE_DEPS)
+      message(FATAL_ERROR "${target} has no sources to use its PRIVATE_DEPS")
+    endif()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
+  if(ARG_FORBID_INCLUDES)
+    ws_forbid_includes(${target} ${ARG_FORBID_INCLUDES})
+  endif()
   set_property(GLOBAL APPEND PROPERTY WS_${layer}_MODULES ${target})
+endfunction()
+
+# Platform sources that only one kind of device builds sit in a folder named after it inside
+# their module (platform/ui/linux/FontLocator.cpp); a build takes the folders of the device it is
+# for and leaves out the others. Folders named after a library (sdl/, openssl/) hold the code
+# that talks to that library and are built everywhere. Only platform/ is divided so: above it,
+# code is the same on every device.
+set(WATERSORT_DEVICE_FOLDERS linux android web desktop)
+if(ANDROID)
+  set(WATERSORT_BUILT_DEVICE_FOLDERS android)
+elseif(EMSCRIPTEN)
+  set(WATERSORT_BUILT_DEVICE_FOLDERS web desktop)
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  set(WATERSORT_BUILT_DEVICE_FOLDERS linux desktop)
+else()
+  message(FATAL_ERROR "no device folders are chosen for ${CMAKE_SYSTEM_NAME}")
+endif()
+
+# Whether <file> (below <folder>) lies in the folder of a device this build is not for.
+function(ws_for_other_device out folder file)
+  string(FIND "${file}" "${PROJECT_SOURCE_DIR}/platform/" in_platform)
+  if(NOT in_platform EQUAL 0)
+    set(${out} FALSE PARENT_SCOPE)
+    return()
+  endif()
+  file(RELATIVE_PATH relative ${folder} ${file})
+  get_filename_component(parents ${relative} DIRECTORY)
+  string(REPLACE "/" ";" parents "${parents}")
+  set(other FALSE)
+  foreach(parent IN LISTS parents)
+    if(parent IN_LIST WATERSORT_DEVICE_FOLDERS AND NOT parent IN_LIST WATERSORT_BUILT_DEVICE_FOLDERS)
+      set(other TRUE)
+    endif()
+  endforeach()
+  set(${out} ${other} PARENT_SCOPE)
+endfunction()
+
+# The files of the module in <folder> matching <pattern>, in its sub-folders too, except those of
+# sub-folders that are modules of their own (they have a CMakeLists.txt) and those of other
+# devices' folders.
+function(ws_module_files out folder pattern)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/${pattern})
+  set(files "")
+  foreach(file IN LISTS found)
+    ws_for_other_device(other ${folder} ${file})
+    if(NOT other)
+      list(APPEND files ${file})
+    endif()
+  endforeach()
+  file(GLOB_RECURSE child_lists CONFIGURE_DEPENDS ${folder}/*/CMakeLists.txt)
+  foreach(child_list IN LISTS child_lists)
+    get_filename_component(child ${child_list} DIRECTORY)
+    set(kept "")
+    foreach(file IN LISTS files)
+      string(FIND "${file}" "${child}/" at)
+      if(NOT at EQUAL 0)
+        list(APPEND kept ${file})
+      endif()
+    endforeach()
+    set(files ${kept})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# Checks every header and source of <target>'s folder before the target is compiled: an include
+# that starts with one of the prefixes stops the build, naming the file and the header.
+function(ws_forbid_includes target)
+  ws_module_files(headers ${CMAKE_CURRENT_SOURCE_DIR} "*.h")
+  ws_module_files(sources ${CMAKE_CURRENT_SOURCE_DIR} "*.cpp")
+  set(checked ${headers} ${sources})
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_includes.checked)
+  string(REPLACE ";" "," prefixes "${ARGN}")
+  string(REPLACE ";" "," files "${checked}")
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} "-DFILES=${files}" "-DFORBIDDEN=${prefixes}" -DROOT=${PROJECT_SOURCE_DIR}
+            -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    DEPENDS ${checked} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    COMMENT "Checking the includes of ${target}"
+    VERBATIM)
+  add_custom_target(${target}_includes DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_includes)
 endfunction()
 
 # Adds every sub-folder of the current folder that has its own CMakeLists.txt, then an

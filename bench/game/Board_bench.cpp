@@ -11,7 +11,7 @@
 #include "game/board/BoardScene.h"
 #include "game/board/BottleController.h"
 #include "game/board/BottlesManager.h"
-#include "game/board/PuzzleDatabase.h"
+#include "game/board/model/PuzzleDatabase.h"
 #include "platform/base/Log.h"
 #include "platform/core/FrameSystems.h"
 #include "platform/core/Prefab.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/board/PuzzleDatabase.h"
+#include "game/board/model/PuzzleDatabase.h"
 #include "game/board/solver/Solver.h"
 #include "game/board/solver/Verifier.h"
 

@@ -6,6 +6,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawTypes.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/SpriteMask.h"
 
@@ -18,17 +19,22 @@ using engine::SceneObject;
 using engine::SpriteRenderer;
 
 // The generated bottle art when the build made it, else plain stand-ins of the same size.
-std::shared_ptr<const engine::Sprite> BottleSprite(const char* path, int width, int height, SDL_Color fill) {
+std::shared_ptr<const engine::Sprite> BottleSprite(const char* path, int width, int height,
+                                                   engine::Rgba8 fill) {
     if (auto sprite = engine::SpriteCache::Load(path)) {
         return sprite;
     }
-    engine::SurfaceHandle surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, fill.r, fill.g, fill.b, fill.a));
+    engine::PixelImage pixels(width, height, engine::PixelFormat::Rgba32);
+    for (std::size_t at = 0; at < pixels.bytes.size(); at += 4) {
+        pixels.bytes[at + 0] = fill.r;
+        pixels.bytes[at + 1] = fill.g;
+        pixels.bytes[at + 2] = fill.b;
+        pixels.bytes[at + 3] = fill.a;
+    }
     engine::SpriteSettings settings;
     settings.pixelsPerUnit = 180.0f;
     settings.outlinePixels = {{30, 26}, {30, 304}, {98, 304}, {98, 26}};
-    return std::make_shared<const engine::Sprite>(engine::SpriteImage::FromSurface(std::move(surface), path),
+    return std::make_shared<const engine::Sprite>(engine::SpriteImage::FromPixels(std::move(pixels), path),
                                                   settings);
 }
 

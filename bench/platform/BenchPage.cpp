@@ -1,5 +1,7 @@
 #include "bench/platform/BenchPage.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,13 +20,20 @@ namespace {
 
 using engine::SceneObject;
 
+// 64 x 64: a light frame 12 pixels wide around a blue middle.
 std::shared_ptr<const engine::Sprite> PanelSprite() {
-    engine::SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
-    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 250, 250, 250, 255));
-    const SDL_Rect middle{12, 12, 40, 40};
-    SDL_FillRect(surface.get(), &middle, SDL_MapRGBA(surface->format, 90, 160, 230, 255));
-    return std::make_shared<const engine::Sprite>(
-        engine::SpriteImage::FromSurface(std::move(surface), "panel"), engine::SpriteSettings{});
+    engine::PixelImage pixels(64, 64, engine::PixelFormat::Rgba32);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const bool middle = x >= 12 && x < 52 && y >= 12 && y < 52;
+            const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(middle ? 90 : 250),
+                                          static_cast<std::uint8_t>(middle ? 160 : 250),
+                                          static_cast<std::uint8_t>(middle ? 230 : 250), 255};
+            std::copy(rgba, rgba + 4, pixels.Row(y) + x * 4);
+        }
+    }
+    return std::make_shared<const engine::Sprite>(engine::SpriteImage::FromPixels(std::move(pixels), "panel"),
+                                                  engine::SpriteSettings{});
 }
 
 SceneObject& Element(SceneObject& parent, const std::string& name, glm::vec2 centre, glm::vec2 size) {

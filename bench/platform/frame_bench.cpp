@@ -33,7 +33,7 @@ void BM_FrameOffscreen1080x1920_14BottlesAndUiPage(benchmark::State& state) {
             board.Step(phase);
             bench::AllocationScope scope;
             scene.Render(canvas->Target());
-            engine::UiSystem::Draw(*canvas->Renderer(), canvas->PixelSize());
+            engine::UiSystem::Draw(canvas->Target());
             return scope.Allocations();
         };
         // One whole tilt cycle first: texts rendered, buffers and textures at their steady size.
@@ -45,7 +45,7 @@ void BM_FrameOffscreen1080x1920_14BottlesAndUiPage(benchmark::State& state) {
         for (auto _ : state) {
             allocations += frame();
         }
-        SDL_RenderFlush(canvas->Renderer());
+        canvas->Flush();
         state.counters["allocs_per_frame"] =
             static_cast<double>(allocations) / static_cast<double>(state.iterations());
         state.counters["texts_rendered_in_loop"] =

@@ -45,7 +45,7 @@ void BM_RenderOffscreen1080x1920_14Bottles(benchmark::State& state) {
         return;
     }
     RenderFrames(state, canvas->Target());
-    SDL_RenderFlush(canvas->Renderer());
+    canvas->Flush();
 }
 BENCHMARK(BM_RenderOffscreen1080x1920_14Bottles)->Unit(benchmark::kMillisecond);
 

@@ -22,7 +22,7 @@ void BM_UiPageFrame1080x1920(benchmark::State& state) {
         bench::BenchPage page;
         auto draw = [&] {
             frame->Target().Clear(engine::Color{0.1f, 0.1f, 0.12f, 1.0f});
-            engine::UiSystem::Draw(*frame->Renderer(), frame->PixelSize());
+            engine::UiSystem::Draw(frame->Target());
         };
         draw();  // first frame renders the texts and textures
         const auto rendered = engine::UiSystem::Resources().Texts().RenderedCount();

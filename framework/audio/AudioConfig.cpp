@@ -4,32 +4,51 @@
 
 #include "framework/core/ListExtensions.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/base/JsonFields.h"
 
 namespace corvane {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using engine::JsonField;
 
-AudioConfig::Clip ClipAt(const Json& json, const char* field) {
-    const auto found = json.find(field);
-    if (found == json.end() || !found->is_string() || found->get_ref<const std::string&>().empty()) {
-        return nullptr;
+// The asset names each clip by its resource path. A clip the asset does not name (an empty
+// path, or no text) stays empty, like one whose file cannot be loaded.
+struct ClipByPath {
+    void Read(const Json& json, AudioConfig::Clip& clip) const {
+        const bool named = json.is_string() && !json.get_ref<const std::string&>().empty();
+        clip = named ? engine::AudioClips::Load(json.get_ref<const std::string&>()) : nullptr;
     }
-    return engine::AudioClips::Load(found->get_ref<const std::string&>());
-}
+};
 
-std::vector<AudioConfig::Clip> ClipsAt(const Json& json, const char* field) {
-    std::vector<AudioConfig::Clip> clips;
-    const auto found = json.find(field);
-    if (found == json.end() || !found->is_array()) {
-        return clips;
+// A list of clips as above, entry by entry; anything but a list names none.
+struct ClipsByPath {
+    void Read(const Json& json, std::vector<AudioConfig::Clip>& clips) const {
+        clips.clear();
+        if (!json.is_array()) {
+            return;
+        }
+        for (const Json& path : json) {
+            ClipByPath{}.Read(path, clips.emplace_back());
+        }
     }
-    for (const Json& path : *found) {
-        const std::string text = path.is_string() ? path.get<std::string>() : std::string();
-        clips.push_back(text.empty() ? nullptr : engine::AudioClips::Load(text));
-    }
-    return clips;
-}
+};
+
+constexpr engine::JsonFieldList kAudioConfigFields{
+    JsonField{"MusicAudioClips", &AudioConfig::MusicAudioClips, ClipsByPath{}},
+    JsonField{"Bottle", &AudioConfig::Bottle, ClipByPath{}},
+    JsonField{"Pour", &AudioConfig::Pour, ClipsByPath{}},
+    JsonField{"FillUp", &AudioConfig::FillUp, ClipByPath{}},
+    JsonField{"Victory", &AudioConfig::Victory, ClipByPath{}},
+    JsonField{"Click", &AudioConfig::Click, ClipByPath{}},
+    JsonField{"Open", &AudioConfig::Open, ClipByPath{}},
+    JsonField{"Close", &AudioConfig::Close, ClipByPath{}},
+    JsonField{"Random", &AudioConfig::Random, ClipByPath{}},
+    JsonField{"RandomResult", &AudioConfig::RandomResult, ClipByPath{}},
+    JsonField{"Equip", &AudioConfig::Equip, ClipByPath{}},
+    JsonField{"PopUp", &AudioConfig::PopUp, ClipByPath{}},
+    JsonField{"Withdrawal", &AudioConfig::Withdrawal, ClipByPath{}},
+    JsonField{"PourNegeative", &AudioConfig::PourNegeative, ClipByPath{}}};
 
 }  // namespace
 
@@ -41,20 +60,7 @@ AudioConfig::Clip AudioConfig::GetRandomMusic() const {
 }
 
 void from_json(const Json& json, AudioConfig& config) {
-    config.MusicAudioClips = ClipsAt(json, "MusicAudioClips");
-    config.Bottle = ClipAt(json, "Bottle");
-    config.Pour = ClipsAt(json, "Pour");
-    config.FillUp = ClipAt(json, "FillUp");
-    config.Victory = ClipAt(json, "Victory");
-    config.Click = ClipAt(json, "Click");
-    config.Open = ClipAt(json, "Open");
-    config.Close = ClipAt(json, "Close");
-    config.Random = ClipAt(json, "Random");
-    config.RandomResult = ClipAt(json, "RandomResult");
-    config.Equip = ClipAt(json, "Equip");
-    config.PopUp = ClipAt(json, "PopUp");
-    config.Withdrawal = ClipAt(json, "Withdrawal");
-    config.PourNegeative = ClipAt(json, "PourNegeative");
+    kAudioConfigFields.Read(json, config);
 }
 
 }  // namespace corvane

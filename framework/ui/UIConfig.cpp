@@ -1,8 +1,27 @@
 #include "framework/ui/UIConfig.h"
 
+#include "platform/base/JsonFields.h"
 #include "platform/base/Log.h"
 
 namespace corvane {
+namespace {
+
+// The atlases by the names of their manifest groups; anything but a list names none.
+struct ManifestGroups {
+    void Read(const nlohmann::ordered_json& json, std::vector<SpriteAtlas>& atlases) const {
+        atlases.clear();
+        if (!json.is_array()) {
+            return;
+        }
+        std::vector<std::string> groups;
+        engine::JsonValue{}.Read(json, groups);
+        for (const auto& group : groups) {
+            atlases.push_back(SpriteAtlas::FromManifestGroup(group));
+        }
+    }
+};
+
+}  // namespace
 
 const std::array<UIConfig::PageField, 16>& UIConfig::PageFields() {
     static const std::array<PageField, 16> fields{{
@@ -41,14 +60,9 @@ std::shared_ptr<const engine::Sprite> UIConfig::GetSpriteByName(std::string_view
 
 void from_json(const nlohmann::ordered_json& json, UIConfig& config) {
     for (const auto& [name, field] : UIConfig::PageFields()) {
-        config.*field = json.value(std::string(name), std::string());
+        engine::ReadJsonMember(json, name, config.*field);
     }
-    config.spriteAtlas.clear();
-    if (const auto atlases = json.find("spriteAtlas"); atlases != json.end() && atlases->is_array()) {
-        for (const auto& group : *atlases) {
-            config.spriteAtlas.push_back(SpriteAtlas::FromManifestGroup(group.get<std::string>()));
-        }
-    }
+    engine::ReadJsonMember(json, "spriteAtlas", config.spriteAtlas, ManifestGroups{});
 }
 
 }  // namespace corvane

@@ -43,8 +43,12 @@ struct UIConfig {
     // has (with an error line).
     std::shared_ptr<const engine::Sprite> GetSpriteByName(std::string_view spriteName) const;
 
+    // A page by its field, so that a misspelt page fails to compile instead of opening nothing:
+    // &UIConfig::Shop.
+    using PageTemplate = std::string UIConfig::*;
+
     // Every page field by its name, in declaration order (the state dump's "pages").
-    using PageField = std::pair<std::string_view, std::string UIConfig::*>;
+    using PageField = std::pair<std::string_view, PageTemplate>;
     static const std::array<PageField, 16>& PageFields();
 };
 

@@ -3,7 +3,7 @@
 #include "framework/record/RecordManager.h"
 #include "game/board/BoardCatalogue.h"
 #include "game/board/CameraController.h"
-#include "game/board/PuzzleDatabase.h"
+#include "game/board/model/PuzzleDatabase.h"
 #include "platform/core/SceneObject.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/board/BoardHooks.h"
-#include "game/board/PuzzleDatabase.h"
+#include "game/board/model/PuzzleDatabase.h"
 #include "platform/base/ConfigAssets.h"
 #include "platform/render/SpriteCache.h"
 

@@ -1,9 +1,5 @@
 #include "game/board/BoardHooks.h"
 
-#include "game/board/BottleController.h"
-#include "game/board/BottlesManager.h"
-#include "game/board/PuzzleDatabase.h"
-
 namespace game {
 namespace {
 
@@ -28,23 +24,6 @@ BoardHooks* BoardHooks::Installed() {
 
 void BoardHooks::Install(BoardHooks* hooks) {
     InstalledHooks() = hooks;
-}
-
-void StandaloneBoardHooks::LayoutBottles() {
-    BottlesManager::ClearSelection();
-}
-
-bool StandaloneBoardHooks::PlayPendingSlide() {
-    if (!slidePending_) {
-        return false;
-    }
-    slidePending_ = false;
-    BottlesManager::RebuildBoard();
-    return true;
-}
-
-void StandaloneBoardHooks::PlayRefusalShake(BottleController& bottle) {
-    bottle.VibrationEndEvent();
 }
 
 ScopedBoardHooks::ScopedBoardHooks(BoardHooks& hooks) : previous_(InstalledHooks()) {

@@ -4,9 +4,15 @@
 
 #include <vector>
 
-#include "game/board/BoardHooks.h"
-
 namespace game {
+
+// Heights of the bottle rows as fractions of the screen height (the game configuration's
+// bottlePosOneRow, bottlePosTwoRow1, bottlePosTowRow2).
+struct BoardRows {
+    float oneRow = 0.5f;
+    float twoRowUpper = 0.66f;
+    float twoRowLower = 0.38f;
+};
 
 // Where the bottles of a board stand on screen: one row up to 5 bottles, two rows from 6 on (the
 // upper row takes the odd one), each row spread over the screen width with equal gaps around

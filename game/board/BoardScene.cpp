@@ -1,7 +1,6 @@
 #include "game/board/BoardScene.h"
 
 #include "game/board/BgController.h"
-#include "game/board/BoardSceneHooks.h"
 #include "game/board/BottleController.h"
 #include "game/board/BottlesManager.h"
 #include "game/board/CameraController.h"
@@ -60,7 +59,6 @@ void BoardScene::Build(engine::Scene& scene) {
 
     engine::SceneObject& board = scene.CreateObject("BottlesManager");
     board.AddComponent<BottlesManager>();
-    board.AddComponent<BoardSceneHooks>();
 
     scene.CreateObject("ParticleController").AddComponent<ParticleController>();
     scene.CreateObject("TouchArea").AddComponent<UITouchHandler>();

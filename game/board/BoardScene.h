@@ -11,8 +11,7 @@ namespace game {
 // The board's part of the game scene, and the templates it plays with.
 //
 // Build creates, in this order: the board camera ("Main Camera": Camera + CameraController), the
-// background ("Background": BgController), the board ("BottlesManager": BottlesManager and the
-// scene hooks, installed over whatever board hooks are installed at that moment), the effects
+// background ("Background": BgController), the board ("BottlesManager"), the effects
 // ("ParticleController") and the tap receiver ("TouchArea": UITouchHandler, below the interface).
 // The level flow then calls BottlesManager::InitBottlePool(LoadBottleTemplate()) and
 // InitSpoutPool(LoadSpoutTemplate()) at its start-up, and InitBottles for every level.

@@ -3,24 +3,10 @@
 #include <algorithm>
 
 #include "game/board/BoardHooks.h"
-#include "game/board/LevelData.h"
+#include "game/board/BottlesManager.h"
 #include "platform/core/SceneObject.h"
 
 namespace game {
-namespace {
-
-// A streamed top layer this thin is what is left of a layer poured whole.
-constexpr float EmptiedLayerAmount = 0.5f;
-// Below this, what a giver still has in flight is float rest, not water.
-constexpr float StreamFinishedAmount = 0.05f;
-
-void RemoveEmptiedTopLayer(std::vector<WaterLayer>& layers) {
-    if (!layers.empty() && layers.back().Amount <= EmptiedLayerAmount) {
-        layers.pop_back();
-    }
-}
-
-}  // namespace
 
 BottleController::~BottleController() {
     if (pourMove_) {
@@ -28,73 +14,83 @@ BottleController::~BottleController() {
     }
 }
 
+void BottleController::RefreshLook() {
+    UpdateBottleCapacity();
+    UpdateMatColor();
+    UpdateColorHeight();
+}
+
 void BottleController::ResetLayers(int bottleIndex) {
     CancelPourMove();
-    BoardHooks& hooks = BoardHooks::Current();
-    hooks.HideWave(*this);
+    ShowWave(false);
     state_ = BottleState::Idle;
-    destTotalAmount_ = 0.0f;
     pourInBottleCount_ = 0;
-    opAmount_ = 0.0f;
     // A pour cut short leaves the glass tilted with its pour-time proportions; a reused bottle
     // must look like a fresh one, and its heights are measured upright.
     topSpacePercent_ = RestingTopSpacePercent;
     realCapacity_ = MaxAmount;
     GetTransform().SetEulerAngles(glm::vec3(0.0f));
-    Layers.clear();
-    Layers.reserve(4);
-    const LevelData* level = hooks.CurrentLevelData();
-    if (level && bottleIndex >= 0 && bottleIndex < level->FullBottleCount &&
-        bottleIndex < static_cast<int>(level->BottleData.size())) {
-        const auto& definition = level->BottleData[static_cast<std::size_t>(bottleIndex)].WaterLayers;
-        for (auto layer = definition.rbegin(); layer != definition.rend(); ++layer) {
-            Layers.push_back(*layer);
-            destTotalAmount_ += layer->Amount;
-        }
-    }
-    hooks.RefreshRenderer(*this);
+    Fill(BoardHooks::Current().CurrentLevelData(), bottleIndex);
+    RefreshLook();
 }
 
 void BottleController::PourTo(BottleController& target, int colorIndex, float amount, bool isUndo) {
-    opAmount_ += amount;
-    target.destTotalAmount_ += amount;
-    destTotalAmount_ -= amount;
-    // The receiving layer exists from the tap on, so a second pour of this colour joins it.
-    if (target.IsEmpty() || target.TopLayer().ColorIndex != colorIndex) {
-        target.Layers.emplace_back(0.0f, colorIndex);
-    }
-    BoardHooks& hooks = BoardHooks::Current();
-    hooks.RefreshColors(*this);
-    hooks.RefreshColors(target);
+    BookPourInto(target, colorIndex, amount);
+    UpdateMatColor();
+    target.UpdateMatColor();
     if (isUndo) {
-        PourInstantly(target, colorIndex, amount);
+        LandBookedPourAtOnce(target, colorIndex);
+        UpdateColorHeight();
+        target.UpdateColorHeight();
     } else {
         StartPourMove(target, amount);
     }
 }
 
-void BottleController::PourInstantly(BottleController& target, int colorIndex, float amount) {
-    target.opAmount_ += amount;
-    if (!Layers.empty()) {
-        Layers.back() = WaterLayer(Layers.back().Amount - opAmount_, colorIndex);
-        RemoveEmptiedTopLayer(Layers);
-    }
-    opAmount_ = 0.0f;
-    target.Layers.back() = WaterLayer(target.Layers.back().Amount + target.opAmount_, colorIndex);
-    target.opAmount_ = 0.0f;
-    BoardHooks& hooks = BoardHooks::Current();
-    hooks.RefreshHeights(*this);
-    hooks.RefreshHeights(target);
-}
-
 void BottleController::StartPourMove(BottleController& target, float amount) {
     ++activeBottleCount_;
     state_ = BottleState::MoveTo;
-    target.opAmount_ += amount;
     target.state_ = BottleState::PourIn;
     ++target.pourInBottleCount_;
-    pourMove_ = PourMove{&target, amount, 0.0f, 0.0f};
-    BoardHooks::Current().MoveBottleToTarget(*this, target, amount);
+    pourMove_ = PourMove{&target, amount, 0.0f, 0.0f, false};
+    MoveBottleToTarget(target, amount);
+}
+
+void BottleController::TakePourStep(PourStep step, BottleController& receiver) {
+    switch (step) {
+        case PourStep::Pour:
+            BeginPouring();
+            break;
+        case PourStep::MoveBack:
+            BeginMoveBack();
+            break;
+        case PourStep::Arrive:
+            if (IsStreaming()) {
+                // A frame late at most: the stream must be over before the move is.
+                pourMove_->streaming = false;
+                EndTransfer();
+            }
+            FinishMoveBack();
+            break;
+        case PourStep::Settle:
+            BottlesManager::EndOfMoveSettle(receiver);
+            break;
+        case PourStep::Check:
+            BottlesManager::EndOfMoveCheck();
+            break;
+    }
+}
+
+bool BottleController::StreamFrame(float scaledSeconds) {
+    if (!IsStreaming()) {
+        return false;
+    }
+    if (!PourFrame(scaledSeconds)) {
+        pourMove_->streaming = false;
+        EndTransfer();
+        return false;
+    }
+    return true;
 }
 
 void BottleController::BeginPouring() {
@@ -105,6 +101,7 @@ void BottleController::BeginPouring() {
     pourMove_->remainingSeconds = moveDuration_ * pourMove_->amount;
     pourMove_->pourSpeed =
         pourMove_->remainingSeconds > 0.0f ? pourMove_->amount / pourMove_->remainingSeconds : 0.0f;
+    pourMove_->streaming = true;
 }
 
 bool BottleController::PourFrame(float scaledSeconds) {
@@ -113,31 +110,15 @@ bool BottleController::PourFrame(float scaledSeconds) {
     }
     pourMove_->remainingSeconds -= scaledSeconds;
     // A long frame must not stream more than was booked: the last frame pours only what is left.
-    const float streamed = std::clamp(scaledSeconds * pourMove_->pourSpeed, 0.0f, std::max(opAmount_, 0.0f));
-    Transfer(*pourMove_->target, streamed);
+    const float streamed = std::clamp(scaledSeconds * pourMove_->pourSpeed, 0.0f, std::max(opAmount(), 0.0f));
+    Stream(*pourMove_->target, streamed);
     return true;
 }
 
-void BottleController::Transfer(BottleController& target, float amount) {
-    if (amount <= 0.0f || Layers.empty() || target.Layers.empty()) {
-        return;
-    }
-    Layers.back().Amount -= amount;
-    opAmount_ -= amount;
-    target.Layers.back().Amount += amount;
-    target.opAmount_ -= amount;
-}
-
 void BottleController::EndTransfer() {
-    if (!pourMove_) {
-        return;
+    if (pourMove_) {
+        FinishStream(*pourMove_->target);
     }
-    if (opAmount_ < StreamFinishedAmount) {
-        opAmount_ = 0.0f;
-        pourMove_->target->opAmount_ = 0.0f;
-    }
-    // A partly poured layer (the target filled up first) keeps what is left of it.
-    RemoveEmptiedTopLayer(Layers);
 }
 
 void BottleController::BeginMoveBack() {
@@ -155,10 +136,9 @@ void BottleController::FinishMoveBack() {
     state_ = BottleState::Idle;
     --activeBottleCount_;
     target.pourInBottleCount_ = std::max(target.pourInBottleCount_ - 1, 0);
-    BoardHooks& hooks = BoardHooks::Current();
-    hooks.RefreshRenderer(*this);
+    RefreshLook();
     if (target.pourInBottleCount_ == 0 && target.IsDone()) {
-        hooks.CapBottle(target);
+        target.CapBottle();
     }
 }
 
@@ -168,10 +148,7 @@ void BottleController::CancelPourMove() {
     }
     StopMotion();
     BottleController& target = *pourMove_->target;
-    Transfer(target, std::max(opAmount_, 0.0f));
-    opAmount_ = 0.0f;
-    target.opAmount_ = 0.0f;
-    RemoveEmptiedTopLayer(Layers);
+    LandEverythingInFlight(target);
     pourMove_.reset();
     state_ = BottleState::Idle;
     --activeBottleCount_;
@@ -179,14 +156,13 @@ void BottleController::CancelPourMove() {
     if (target.pourInBottleCount_ == 0) {
         target.state_ = BottleState::Idle;
     }
-    BoardHooks& hooks = BoardHooks::Current();
-    hooks.RefreshRenderer(*this);
-    hooks.RefreshRenderer(target);
+    RefreshLook();
+    target.RefreshLook();
 }
 
 void BottleController::vibration() {
     isVibration_ = true;
-    BoardHooks::Current().PlayRefusalShake(*this);
+    PlayRefusalShake();
 }
 
 void BottleController::VibrationEndEvent() {

@@ -7,12 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "game/board/BottleState.h"
-#include "game/board/PourRules.h"
+#include "game/board/PourSteps.h"
 #include "game/board/SpoutController.h"
-#include "game/board/WaterLayer.h"
+#include "game/board/model/BottleContents.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Animator.h"
@@ -22,12 +21,13 @@
 
 namespace game {
 
-// One bottle of the board, the component of the bottle template ("Prefabs/Bottle").
+// One bottle of the board, the component of the bottle template ("Prefabs/Bottle"): its contents
+// (BottleContents) shown in the scene.
 //
-// The model: its layers, what it will hold once the pours already started have landed, and the
-// steps of a pour move. The pour animation drives those steps; without one (no scene hooks
-// installed), PourMoveStepper plays them to the end. Everything the model wants drawn goes
-// through BoardHooks, so a bottle without its template parts is a plain model.
+// The model: the contents, the bottle's state and the steps of a pour move (PourSteps.h). The
+// animated pour takes those steps over time; PourMoveStepper takes them at once. A bottle without
+// its template parts draws nothing and its pour moves wait to be stepped: it plays as a plain
+// model.
 //
 // ActiveBottleCount counts the bottles that hold a running pour move. A move is counted when it
 // starts (PourTo) and uncounted exactly once: when the bottle is back in its place
@@ -39,9 +39,10 @@ namespace game {
 // cap, the four pivot markers on the lips and bottom corners, and the refusal shake. The glass is
 // the bottle's ninth child (index 8), where the first-level guide looks for it. The floor shadow
 // is a part of its own that stays where the bottle rests while the bottle is lifted or carried.
-class BottleController : public engine::Component, public engine::AnimationEventReceiver {
+class BottleController : public engine::Component,
+                         public engine::AnimationEventReceiver,
+                         public BottleContents {
 public:
-    static constexpr float MaxAmount = PourRules::Capacity;
     static constexpr float RestingTopSpacePercent = 0.2f;
 
     BottleController() = default;
@@ -59,7 +60,14 @@ public:
     // streams during the pour move (isUndo false) or moves at once (isUndo true, state unchanged).
     void PourTo(BottleController& target, int colorIndex, float amount, bool isUndo);
 
-    // Steps of a running pour move, in this order.
+    // The model's part of a step of the running pour move (see PourSteps); receiver is the
+    // bottle poured into, still needed once the move is over.
+    void TakePourStep(PourStep step, BottleController& receiver);
+    // One frame of the stream while it runs; false once it has stopped (or never ran).
+    bool StreamFrame(float scaledSeconds);
+    bool IsStreaming() const { return pourMove_ && pourMove_->streaming; }
+
+    // The same steps one by one, as TakePourStep and StreamFrame take them.
     void BeginPouring();                  // at the pouring pose: State PourOut, the stream starts
     bool PourFrame(float scaledSeconds);  // one frame of the stream; false once the stream has stopped
     void EndTransfer();                   // the stream has stopped
@@ -75,23 +83,13 @@ public:
     BottleController* PourTarget() const { return pourMove_ ? pourMove_->target : nullptr; }
     float PourMoveAmount() const { return pourMove_ ? pourMove_->amount : 0.0f; }
 
-    // The refusal shake; a shaking bottle ignores taps until VibrationEndEvent.
+    // The refusal shake, with its sound and vibration; a shaking bottle ignores taps until
+    // VibrationEndEvent, which ends the shake's animation (at once without an animator).
     void vibration();
     void VibrationEndEvent();
-    // The shake's animation, sound and vibration (scene hooks); ends in VibrationEndEvent.
-    void PlayRefusalShake();
 
     BottleState State() const { return state_; }
     void SetState(BottleState state) { state_ = state; }
-    float DestTotalAmount() const { return destTotalAmount_; }
-    void SetDestTotalAmount(float amount) { destTotalAmount_ = amount; }
-    bool IsFull() const { return PourRules::IsFullAmount(destTotalAmount_); }
-    bool IsEmpty() const { return Layers.empty(); }
-    bool IsDone() const { return PourRules::IsDoneBottle(IsEmpty(), IsFull(), Layers.size()); }
-    // A copy of the top layer; WaterLayer(0, 0) for an empty bottle.
-    WaterLayer TopLayer() const { return Layers.empty() ? WaterLayer(0.0f, 0) : Layers.back(); }
-
-    float opAmount() const { return opAmount_; }
     int pourInBottleCount() const { return pourInBottleCount_; }
     bool isVibration() const { return isVibration_; }
 
@@ -99,15 +97,13 @@ public:
     float moveDuration() const { return moveDuration_; }
     void setMoveDuration(float seconds) { moveDuration_ = seconds; }
 
-    // Bottom first, top last.
-    std::vector<WaterLayer> Layers;
-
     // ---- Animation (BottlePourMove.cpp) ----
 
     void OnSelect();    // lifts by selectMoveOffset
     void OnDeselect();  // and back down; both blend, so a quick re-tap never drifts
     // The animated pour: tilt to the target, stream through a spout, return, cap, then the board's
-    // end-of-move checks. Called by PourTo through the scene hooks.
+    // end-of-move checks, one pour step after the other. Started by PourTo; a bottle without its
+    // lip markers starts nothing, and its move waits for PourMoveStepper.
     void MoveBottleToTarget(BottleController& target, float amount);
     // Stops every tween of the bottle and its pour move's sequence, without completing them.
     void StopMotion();
@@ -170,18 +166,21 @@ private:
         float amount = 0.0f;
         float remainingSeconds = 0.0f;
         float pourSpeed = 0.0f;  // units per scaled second
+        bool streaming = false;  // from BeginPouring until the stream has stopped
     };
 
     void StartPourMove(BottleController& target, float amount);
-    void Transfer(BottleController& target, float amount);
-    void PourInstantly(BottleController& target, int colorIndex, float amount);
+    // Capacity, colours and heights, after the contents changed.
+    void RefreshLook();
+    // The refusal shake's animation, sound and vibration; ends in VibrationEndEvent.
+    void PlayRefusalShake();
 
-    // The pour move's steps as the sequence calls them.
+    // The animated pour: a pour step as the sequence takes it, with what the scene shows of it.
+    void PlayPourStep(PourStep step, BottleController& receiver);
     void ChoosePouringSide(const BottleController& target);
-    void ArriveAtPouringPose();
+    void ShowStream();
     void Pouring(float scaledSeconds);  // one frame of the stream and the tilt with it
-    void LeavePouringPose();
-    void ArriveBackInPlace();
+    void HideStream();
     void HideSpout();
     void ToggleBubbles(float seconds);
     // The shadow stays on the floor where the bottle rests, fainter and smaller the farther the
@@ -192,8 +191,6 @@ private:
 
     // Model.
     BottleState state_ = BottleState::Idle;
-    float destTotalAmount_ = 0.0f;
-    float opAmount_ = 0.0f;
     int pourInBottleCount_ = 0;
     bool isVibration_ = false;
     float moveDuration_ = 0.5f;
@@ -218,7 +215,6 @@ private:
     float topSpacePercent_ = RestingTopSpacePercent;
     float bubbleTimer_ = 0.0f;
     float rotateSpeed_ = 0.0f;  // degrees per scaled second while streaming
-    bool pouring_ = false;      // the Pouring frame work runs in OnFrame while set
     engine::Ref<SpoutController> spout_;
     std::uint64_t pourSound_ = 0;
     std::string appliedSkin_;

@@ -10,12 +10,13 @@ namespace game {
 
 class BottleController;
 
-// The board's pool when no scene hooks are installed: bare bottles (an object with only a
+// The board's pool when the scene has no bottle pool: bare bottles (an object with only a
 // BottleController) in the current scene, made when first asked for and handed out in order.
 // Bottles whose scene went away are made again.
 class StandInBottlePool {
 public:
-    explicit StandInBottlePool(std::size_t initialSize = 14) : initialSize_(initialSize) {}
+    StandInBottlePool() = default;
+    explicit StandInBottlePool(std::size_t initialSize) : initialSize_(initialSize) {}
 
     // The first bottle not in use, or a new one when all are in use.
     BottleController& GetPooledObject();
@@ -33,7 +34,7 @@ private:
     static Slot NewBottle();
     void Refill();
 
-    std::size_t initialSize_;
+    std::size_t initialSize_ = 14;
     std::vector<Slot> bottles_;
 };
 

@@ -1,5 +1,5 @@
-// The bottle's moves: lift and drop on selection, the refusal shake, the pour move and the reset
-// at layout.
+// The bottle's moves: lift and drop on selection, the refusal shake, the pour move (its steps
+// placed on one tween sequence) and the reset at layout.
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -106,7 +106,7 @@ void BottleController::MoveBottleToTarget(BottleController& target, float amount
     if (a > 90.0f) {
         a = 180.0f - a;
     }
-    const float contentBefore = destTotalAmount_ + opAmount_;
+    const float contentBefore = DestTotalAmount() + opAmount();
     float pourAngle = contentBefore > 0.0f ? (90.0f - a) * amount / contentBefore : 0.0f;
     const float pourDuration = moveDuration_ * amount;
 
@@ -130,33 +130,67 @@ void BottleController::MoveBottleToTarget(BottleController& target, float amount
     ShowWave(true);
     const engine::TweenTarget self = engine::TweenTargetOf(static_cast<const engine::Component&>(*this));
     BottleController* receiver = &target;
-    pourSequence_ =
-        engine::Tweens::Sequence(SequenceTarget(*this))
-            .Then(engine::Tweens::MoveTo(Object(), pourPosition, moveDuration_))
-            .With(engine::Tweens::RotateBy(Object(), {0.0f, 0.0f, -a}, moveDuration_))
-            .With(engine::Tweens::FloatTo(self, FloatField(&topSpacePercent_), 0.0f, moveDuration_))
-            .With(engine::Tweens::FloatTo(self, FloatField(&realCapacity_), contentBefore, moveDuration_))
-            .Call([this] { ArriveAtPouringPose(); })
-            .Wait(pourDuration)
-            .Call([this] { LeavePouringPose(); })
-            .Then(engine::Tweens::MoveTo(Object(), originPos_, moveDuration_))
-            .With(engine::Tweens::RotateTo(Object(), glm::vec3(0.0f), moveDuration_))
-            .With(engine::Tweens::FloatTo(self, FloatField(&topSpacePercent_), RestingTopSpacePercent,
-                                          moveDuration_))
-            .With(engine::Tweens::FloatTo(self, FloatField(&realCapacity_), MaxAmount, moveDuration_))
-            .Call([this] { ArriveBackInPlace(); })
-            .Wait(SettleDelaySeconds)
-            .Call([receiver] { BottlesManager::EndOfMoveSettle(*receiver); })
-            .Wait(CheckDelaySeconds)
-            .Call([] { BottlesManager::EndOfMoveCheck(); });
+    pourSequence_ = engine::Tweens::Sequence(SequenceTarget(*this));
+    // Each step comes after the motion or the pause that leads up to it.
+    for (PourStep step : PourSteps) {
+        switch (step) {
+            case PourStep::Pour:
+                pourSequence_.Then(engine::Tweens::MoveTo(Object(), pourPosition, moveDuration_))
+                    .With(engine::Tweens::RotateBy(Object(), {0.0f, 0.0f, -a}, moveDuration_))
+                    .With(engine::Tweens::FloatTo(self, FloatField(&topSpacePercent_), 0.0f, moveDuration_))
+                    .With(engine::Tweens::FloatTo(self, FloatField(&realCapacity_), contentBefore,
+                                                  moveDuration_));
+                break;
+            case PourStep::MoveBack:
+                pourSequence_.Wait(pourDuration);
+                break;
+            case PourStep::Arrive:
+                pourSequence_.Then(engine::Tweens::MoveTo(Object(), originPos_, moveDuration_))
+                    .With(engine::Tweens::RotateTo(Object(), glm::vec3(0.0f), moveDuration_))
+                    .With(engine::Tweens::FloatTo(self, FloatField(&topSpacePercent_), RestingTopSpacePercent,
+                                                  moveDuration_))
+                    .With(
+                        engine::Tweens::FloatTo(self, FloatField(&realCapacity_), MaxAmount, moveDuration_));
+                break;
+            case PourStep::Settle:
+                pourSequence_.Wait(SettleDelaySeconds);
+                break;
+            case PourStep::Check:
+                pourSequence_.Wait(CheckDelaySeconds);
+                break;
+        }
+        pourSequence_.Call([this, receiver, step] { PlayPourStep(step, *receiver); });
+    }
 }
 
-void BottleController::ArriveAtPouringPose() {
+void BottleController::PlayPourStep(PourStep step, BottleController& receiver) {
+    switch (step) {
+        case PourStep::Pour:
+            TakePourStep(step, receiver);
+            ShowStream();
+            break;
+        case PourStep::MoveBack:
+            HideStream();
+            TakePourStep(step, receiver);
+            break;
+        case PourStep::Arrive:
+            if (engine::SpriteRenderer* ownWave = parts_.wave.Get()) {
+                ownWave->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+            }
+            TakePourStep(step, receiver);
+            break;
+        case PourStep::Settle:
+        case PourStep::Check:
+            TakePourStep(step, receiver);
+            break;
+    }
+}
+
+void BottleController::ShowStream() {
     BottleController* target = PourTarget();
     if (!target) {
         return;
     }
-    BeginPouring();
     engine::SceneObject* lip = curTopPivot_.Get();
     const engine::SceneObject* targetBottom = target->curBottomPivot();
     if (corvane::Pool* pool = BottlesManager::SpoutPool(); pool && lip && targetBottom) {
@@ -173,14 +207,11 @@ void BottleController::ArriveAtPouringPose() {
     target->ShowWave(true);
     pourSound_ = BoardHooks::Current().PlayPourSound(static_cast<int>(pourMove_->amount) - 1);
     // The stream starts in this frame, as a frame task started now would run at once.
-    pouring_ = true;
     Pouring(static_cast<float>(engine::Clock::DeltaTime()));
 }
 
 void BottleController::Pouring(float scaledSeconds) {
-    if (!PourFrame(scaledSeconds)) {
-        pouring_ = false;
-        EndTransfer();
+    if (!StreamFrame(scaledSeconds)) {
         return;
     }
     if (engine::SceneObject* lip = curTopPivot_.Get()) {
@@ -189,24 +220,11 @@ void BottleController::Pouring(float scaledSeconds) {
     }
 }
 
-void BottleController::LeavePouringPose() {
+void BottleController::HideStream() {
     BoardHooks::Current().StopPourSound(pourSound_);
     pourSound_ = 0;
     HideSpout();
-    BeginMoveBack();
     ShowWave(false);
-}
-
-void BottleController::ArriveBackInPlace() {
-    if (pouring_) {
-        // A frame late at most: the stream must be over before the move is.
-        pouring_ = false;
-        EndTransfer();
-    }
-    if (engine::SpriteRenderer* ownWave = parts_.wave.Get()) {
-        ownWave->GetTransform().SetLocalPosition(glm::vec3(0.0f));
-    }
-    FinishMoveBack();
 }
 
 void BottleController::HideSpout() {
@@ -223,7 +241,9 @@ void BottleController::StopMotion() {
     }
     pourSequence_.Kill();
     pourSequence_ = {};
-    pouring_ = false;
+    if (pourMove_) {
+        pourMove_->streaming = false;  // the stream is part of the motion and stops with it
+    }
     HideSpout();
     if (pourSound_ != 0) {
         BoardHooks::Current().StopPourSound(pourSound_);
@@ -256,7 +276,7 @@ void BottleController::Init() {
     originPos_ = GetTransform().Position();
     restLocalPosition_ = GetTransform().LocalPosition();
     KeepShadowOnTheFloor();
-    BoardHooks::Current().RefreshHeights(*this);  // now that it stands upright in its new place
+    UpdateColorHeight();  // now that it stands upright in its new place
     const corvane::RecordData& record = corvane::RecordManager::Data();
     if (const auto& skin = record.SelectedBottleName(); skin && !skin->empty()) {
         ChangeSkin(*skin);

@@ -11,7 +11,7 @@
 #include "game/board/BoardHooks.h"
 #include "game/board/BottleController.h"
 #include "game/board/ParticleController.h"
-#include "game/board/PuzzleDatabase.h"
+#include "game/board/model/PuzzleDatabase.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Material.h"
 #include "platform/time/Clock.h"
@@ -110,11 +110,11 @@ void BottleController::KeepShadowOnTheFloor() {
 
 void BottleController::OnFrame() {
     const float seconds = static_cast<float>(engine::Clock::DeltaTime());
-    if (pouring_) {
+    if (IsStreaming()) {
         Pouring(seconds);
     }
     if (state_ != BottleState::Idle) {
-        if (state_ == BottleState::PourIn && opAmount_ <= ReceivingWaveDoneAmount) {
+        if (state_ == BottleState::PourIn && opAmount() <= ReceivingWaveDoneAmount) {
             ShowWave(false);
         }
         UpdateBottleCapacity();

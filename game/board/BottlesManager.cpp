@@ -6,7 +6,7 @@
 
 #include "game/board/BoardHooks.h"
 #include "game/board/BottleController.h"
-#include "game/board/PourRules.h"
+#include "game/board/model/PourRules.h"
 #include "platform/base/Log.h"
 
 namespace game {
@@ -48,7 +48,7 @@ void BottlesManager::CheckHitBottle(BottleController& targetBottle) {
         hooks.BottleGuideDisplay();
     } else if (targetBottle.State() == BottleState::Idle) {
         sourceBottle_ = &targetBottle;
-        hooks.OnSelect(targetBottle);
+        targetBottle.OnSelect();
     }
     if (hooks.CurLevelIndex() == 0) {
         hooks.OnFirstGuideUpdate(firstClick_);
@@ -60,16 +60,22 @@ void BottlesManager::PourSelectedInto(BottleController& targetBottle) {
     BottleController& source = *sourceBottle_;
     const WaterLayer top = source.TopLayer();
     const float amount = PourRules::PourAmount(top.Amount, targetBottle.DestTotalAmount());
-    moveOpStack_.push_back(BottleMoveData{&source, &targetBottle, top.ColorIndex, amount});
+    moveOpStack_.push_back(
+        BottleMoveData{PositionOf(source), PositionOf(targetBottle), top.ColorIndex, amount});
     ChallengeStepsLimit();
     source.PourTo(targetBottle, top.ColorIndex, amount, false);
 }
 
 void BottlesManager::Deselect() {
     if (sourceBottle_) {
-        BoardHooks::Current().OnDeselect(*sourceBottle_);
+        sourceBottle_->OnDeselect();
     }
     sourceBottle_ = nullptr;
+}
+
+int BottlesManager::PositionOf(const BottleController& bottle) {
+    const auto found = std::find(bottleControllers_.begin(), bottleControllers_.end(), &bottle);
+    return static_cast<int>(found - bottleControllers_.begin());
 }
 
 bool BottlesManager::CanMove(BottleController& source, BottleController& target) {
@@ -105,10 +111,12 @@ void BottlesManager::Undo() {
     }
     const BottleMoveData move = moveOpStack_.back();
     moveOpStack_.pop_back();
-    if (move.Target->IsDone()) {
-        BoardHooks::Current().UncapBottle(*move.Target);
+    BottleController& source = *bottleControllers_.at(static_cast<std::size_t>(move.Source));
+    BottleController& target = *bottleControllers_.at(static_cast<std::size_t>(move.Target));
+    if (target.IsDone()) {
+        target.UncapBottle();
     }
-    move.Target->PourTo(*move.Source, move.ColorIndex, move.Amount, true);
+    target.PourTo(source, move.ColorIndex, move.Amount, true);
 }
 
 void BottlesManager::NoSteps() {
@@ -155,7 +163,7 @@ bool BottlesManager::ContainsDuplicate(const std::vector<BottleController*>& bCs
 
 void BottlesManager::ChallengeStepsLimit() {
     BoardHooks& hooks = BoardHooks::Current();
-    if (!hooks.EnterChallengeLevel() && !hooks.EnterNormalChallengeLevel()) {
+    if (hooks.CurrentMode() == LevelMode::Normal) {
         return;
     }
     hooks.UpdateChallengeSteps();
@@ -171,7 +179,20 @@ void BottlesManager::InitBottles() {
     sourceBottle_ = nullptr;
     moveOpStack_.clear();
     boardLeaving_ = true;
-    BoardHooks::Current().StartLevelChangeSlide();
+    if (BottlesManager* board = InScene()) {
+        board->PlaySpawnSequence();
+    } else {
+        slidePending_ = true;
+    }
+}
+
+bool BottlesManager::PlayPendingSlide() {
+    if (!slidePending_) {
+        return false;
+    }
+    slidePending_ = false;
+    RebuildBoard();
+    return true;
 }
 
 void BottlesManager::ResetBottles() {
@@ -185,11 +206,11 @@ void BottlesManager::AddEmptyBottle() {
     extraEmptyBottleGetted_ = true;
     BottleController& bottle = SpawnBottle();
     bottle.ResetLayers(static_cast<int>(bottleControllers_.size()) - 1);
-    BoardHooks::Current().LayoutBottles();
+    LayoutBottles();
 }
 
 BottleController& BottlesManager::SpawnBottle() {
-    BottleController& bottle = BoardHooks::Current().TakeBottleFromPool();
+    BottleController& bottle = TakeBottleFromPool();
     bottleControllers_.push_back(&bottle);
     return bottle;
 }
@@ -200,7 +221,7 @@ void BottlesManager::RebuildBoard() {
     for (BottleController* bottle : bottleControllers_) {
         bottle->CancelPourMove();
     }
-    hooks.ReclaimBottlesToPool();
+    ReclaimBottlesToPool();
     bottleControllers_.clear();
     // Nothing of the old board may be undone on the new one: its moves name pooled bottles.
     moveOpStack_.clear();
@@ -212,7 +233,7 @@ void BottlesManager::RebuildBoard() {
             SpawnBottle().ResetLayers(index);
         }
     }
-    hooks.LayoutBottles();
+    LayoutBottles();
 }
 
 void BottlesManager::EndOfMoveSettle(BottleController& receiver) {
@@ -221,9 +242,8 @@ void BottlesManager::EndOfMoveSettle(BottleController& receiver) {
     }
     if (!finished_ && IsDone()) {
         finished_ = true;
-        BoardHooks& hooks = BoardHooks::Current();
-        hooks.PlaySettleEffect();
-        hooks.PlayVictorySound();
+        PlaySettleEffect();
+        BoardHooks::Current().PlayVictorySound();
     }
 }
 
@@ -240,6 +260,8 @@ void BottlesManager::ResetClassState() {
     }
     bottlePool_ = nullptr;
     spoutPool_ = nullptr;
+    standInPool_ = StandInBottlePool();
+    slidePending_ = false;
     extraEmptyBottleGetted_ = false;
     finished_ = false;
     boardLeaving_ = false;

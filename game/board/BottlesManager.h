@@ -8,7 +8,9 @@
 #include "framework/core/Pool.h"
 #include "framework/core/PoolTemplate.h"
 #include "framework/core/Singleton.h"
-#include "game/board/BottleMoveData.h"
+#include "game/board/BottlePool.h"
+#include "game/board/model/BottleMoveData.h"
+#include "platform/core/Ref.h"
 #include "platform/tween/TweenSequence.h"
 
 namespace game {
@@ -19,8 +21,9 @@ class BottleController;
 // undo, counts moves against a step limit and notices solved and stuck boards. Board state is
 // class-wide: one bottle list, one selection and one undo stack per process, so the rules work
 // without a scene. The scene singleton (on the game scene's board object) adds what needs one:
-// the bottle and spout pools under its object, the level-change slide of its object and the
-// layout through the board camera.
+// the bottle and spout pools under its object, the level-change slide of its object, the layout
+// through the board camera and the settle effect. Without it the board plays with bare bottles
+// of its own, lays nothing out and rebuilds a new level only when PlayPendingSlide is called.
 class BottlesManager : public corvane::Singleton<BottlesManager> {
 public:
     static constexpr std::string_view kTypeName = "BottlesManager";
@@ -46,6 +49,8 @@ public:
     // Start of a level or a reset: clears the selection and the undo stack and starts the
     // level-change slide, which rebuilds the board.
     static void InitBottles();
+    // Without a scene board: runs the rebuild of a started level change; false when none waits.
+    static bool PlayPendingSlide();
     static void ResetBottles();
     static void AddEmptyBottle();
     static BottleController& SpawnBottle();
@@ -70,15 +75,21 @@ public:
     static int FirstClick() { return firstClick_; }
     // True while the outgoing board slides away before a rebuild; it ignores taps meanwhile.
     static bool BoardLeaving() { return boardLeaving_; }
+    // The bottle at the screen point (pixels from the bottom-left corner, y up), cast through the
+    // board camera; nullptr for none or without a camera.
+    static BottleController* RayCastBottle(float screenX, float screenY);
 
     // Forgets all board state (tests, and a new game session).
     static void ResetClassState();
 
     // ---- Pools, layout and the slide (a scene with a BottlesManager) ----
 
-    // The pools "Bottle" (14 copies) and "Spout" (4), growing on demand, under the manager's
-    // object. Nothing without a template. A pool of the same name from an earlier game scene is
-    // replaced, as its copies went with that scene.
+    // The board object of the loaded game scene, or nullptr without one (never creates one).
+    static BottlesManager* InScene();
+
+    // The pools "Bottle" (14 copies) and "Spout" (4), growing on demand, under the scene board's
+    // object (the pool manager's without one). Nothing without a template. A pool of the same
+    // name from an earlier game scene is replaced, as its copies went with that scene.
     static void InitBottlePool(const corvane::PoolTemplate& bottleTemplate);
     static void InitSpoutPool(const corvane::PoolTemplate& spoutTemplate);
     // The pools while they exist; nullptr before InitBottlePool / InitSpoutPool.
@@ -86,7 +97,8 @@ public:
     static corvane::Pool* SpoutPool();
     // Every bottle back into its pool, its motion stopped.
     static void ReclaimBottlesToPool();
-    // Rows and gaps for the number of bottles, the camera fitted to the board (see BoardLayout).
+    // Rows and gaps for the number of bottles, the camera fitted to the board (see BoardLayout);
+    // the selection is cleared. Without a scene board only the selection is.
     static void LayoutBottles();
     static void ChangeSkin(std::string_view bottleId);
     static void ChangeCap(std::string_view capId);
@@ -105,6 +117,10 @@ protected:
 private:
     static void PourSelectedInto(BottleController& targetBottle);
     static void Deselect();
+    static int PositionOf(const BottleController& bottle);
+    // A bottle from the scene's pool, or a bare one of the stand-in pool without it.
+    static BottleController& TakeBottleFromPool();
+    static void PlaySettleEffect();
     static corvane::Pool* LivePool(corvane::Pool* pool, std::string_view name);
     static corvane::Pool* AddBoardPool(std::string_view name, const corvane::PoolTemplate& poolTemplate,
                                        int size);
@@ -120,7 +136,11 @@ private:
     static inline int firstClick_ = 0;
     static inline corvane::Pool* bottlePool_ = nullptr;
     static inline corvane::Pool* spoutPool_ = nullptr;
+    static inline StandInBottlePool standInPool_;
+    static inline bool slidePending_ = false;
     static inline std::vector<glm::vec2> layoutScratch_;
+    // A Component reference: the class is still incomplete here.
+    static inline engine::Ref<engine::Component> inScene_;
 
     float scrollDuration_ = DefaultScrollDuration;
     engine::TweenSequence spawnSequence_;

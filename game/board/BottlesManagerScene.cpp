@@ -1,16 +1,21 @@
-// The scene side of the board: pools, layout, skins and the level-change slide.
+// The scene side of the board: pools, layout, skins, the level-change slide, the tap ray cast and
+// the settle effect.
 #include <cmath>
 
 #include "framework/core/PoolManager.h"
 #include "game/board/BgController.h"
+#include "game/board/BoardAutomation.h"
 #include "game/board/BoardCatalogue.h"
 #include "game/board/BoardHooks.h"
 #include "game/board/BoardLayout.h"
 #include "game/board/BottleController.h"
 #include "game/board/BottlesManager.h"
 #include "game/board/CameraController.h"
-#include "game/board/PuzzleDatabase.h"
+#include "game/board/ParticleController.h"
+#include "game/board/model/PuzzleDatabase.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/BoxCollider.h"
 #include "platform/tween/ObjectTweens.h"
 #include "platform/tween/Tweens.h"
 
@@ -23,17 +28,26 @@ constexpr float SlideDistance = 10.0f;
 constexpr float CameraFitSeconds = 0.5f;
 constexpr float BackgroundExtraHeight = 3.0f;
 constexpr float DefaultBottleWidth = 90.0f;
+constexpr float SettleEffectSeconds = 3.0f;
 
 }  // namespace
 
 void BottlesManager::OnCreated() {
     layoutScratch_.reserve(2 * BottlePoolSize);
     BuildSpawnSequence();
+    inScene_ = engine::Ref<engine::Component>(static_cast<engine::Component*>(this));
+    BoardAutomation::Register();
 }
 
 void BottlesManager::OnDestroyed() {
+    BoardAutomation::Unregister();
+    inScene_.Reset();
     spawnSequence_.Kill();
     Singleton<BottlesManager>::OnDestroyed();
+}
+
+BottlesManager* BottlesManager::InScene() {
+    return static_cast<BottlesManager*>(inScene_.Get());
 }
 
 void BottlesManager::setScrollDuration(float seconds) {
@@ -86,7 +100,9 @@ corvane::Pool* BottlesManager::AddBoardPool(std::string_view name, const corvane
     settings.singlePoolTemplate = poolTemplate;
     settings.size = size;
     settings.autoSizeIncrement = true;
-    if (BottlesManager* manager = Instance()) {
+    // The scene's board only: a manager made here for the pools would count as a board in the
+    // scene, though no scene built it.
+    if (BottlesManager* manager = InScene()) {
         settings.objectsContainer = engine::Ref<engine::SceneObject>(manager->Object());
     }
     return corvane::PoolManager::AddPool(settings);
@@ -104,6 +120,20 @@ void BottlesManager::InitSpoutPool(const corvane::PoolTemplate& spoutTemplate) {
     }
 }
 
+BottleController& BottlesManager::TakeBottleFromPool() {
+    if (corvane::Pool* pool = BottlePool()) {
+        if (engine::SceneObject* copy = pool->GetPooledObject(true)) {
+            if (auto* bottle = copy->GetComponent<BottleController>()) {
+                return *bottle;
+            }
+        }
+    }
+    if (InScene()) {
+        engine::Log::Error("BottlesManager: no bottle pool with bottles; using bare bottles");
+    }
+    return standInPool_.GetPooledObject();
+}
+
 void BottlesManager::ReclaimBottlesToPool() {
     for (BottleController* bottle : bottleControllers_) {
         bottle->StopMotion();
@@ -111,9 +141,36 @@ void BottlesManager::ReclaimBottlesToPool() {
     if (corvane::Pool* pool = BottlePool()) {
         pool->ReturnToPoolEverything(true);
     }
+    standInPool_.ReturnToPoolEverything();
+}
+
+BottleController* BottlesManager::RayCastBottle(float screenX, float screenY) {
+    const engine::Camera* camera = CameraController::MainCamera();
+    if (!camera) {
+        return nullptr;
+    }
+    const auto hit = engine::CastRay(camera->ScreenPointToRay({screenX, screenY}));
+    if (!hit) {
+        return nullptr;
+    }
+    return hit->collider->Object().GetComponent<BottleController>();
+}
+
+void BottlesManager::PlaySettleEffect() {
+    // The effects belong to the game scene; a board without it celebrates nothing.
+    if (!InScene()) {
+        return;
+    }
+    if (const ParticleDefine* effects = ParticleController::Define()) {
+        ParticleController::Play(effects->settleParticle, glm::vec3(0.0f), SettleEffectSeconds);
+    }
 }
 
 void BottlesManager::LayoutBottles() {
+    sourceBottle_ = nullptr;
+    if (!InScene()) {
+        return;  // bare bottles stand nowhere
+    }
     const int count = static_cast<int>(bottleControllers_.size());
     const PuzzleDatabase* database = BoardCatalogue::Database();
     engine::Camera* camera = CameraController::MainCamera();
@@ -134,7 +191,6 @@ void BottlesManager::LayoutBottles() {
             {world.x, world.y, 0.0f});
     }
 
-    sourceBottle_ = nullptr;
     for (BottleController* bottle : bottleControllers_) {
         bottle->Init();
     }

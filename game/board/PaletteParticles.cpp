@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/board/BoardCatalogue.h"
-#include "game/board/PuzzleDatabase.h"
+#include "game/board/model/PuzzleDatabase.h"
 #include "platform/core/ComponentTypes.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/ParticleEmitter.h"

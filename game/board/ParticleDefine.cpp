@@ -4,24 +4,27 @@
 
 #include <string>
 
+#include "platform/base/JsonFields.h"
 #include "platform/core/Prefab.h"
 
 namespace game {
 namespace {
 
-corvane::PoolTemplate LoadTemplate(const nlohmann::ordered_json& json, const char* field) {
-    auto path = json.find(field);
-    if (path == json.end() || !path->is_string()) {
-        return nullptr;
+// The asset names each effect by its prefab's resource path.
+struct PrefabByPath {
+    void Read(const nlohmann::ordered_json& json, corvane::PoolTemplate& prefab) const {
+        prefab = json.is_string() ? engine::Prefabs::Load(json.get<std::string>()) : nullptr;
     }
-    return engine::Prefabs::Load(path->get<std::string>());
-}
+};
+
+constexpr engine::JsonFieldList kParticleDefineFields{
+    engine::JsonField{"completeParticle", &ParticleDefine::completeParticle, PrefabByPath{}},
+    engine::JsonField{"settleParticle", &ParticleDefine::settleParticle, PrefabByPath{}}};
 
 }  // namespace
 
 void from_json(const nlohmann::ordered_json& json, ParticleDefine& define) {
-    define.completeParticle = LoadTemplate(json, "completeParticle");
-    define.settleParticle = LoadTemplate(json, "settleParticle");
+    kParticleDefineFields.Read(json, define);
 }
 
 }  // namespace game

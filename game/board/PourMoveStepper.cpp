@@ -1,7 +1,7 @@
 #include "game/board/PourMoveStepper.h"
 
 #include "game/board/BottleController.h"
-#include "game/board/BottlesManager.h"
+#include "game/board/PourSteps.h"
 
 namespace game {
 
@@ -10,14 +10,12 @@ void PourMoveStepper::PlayToEnd(BottleController& giver, float frameSeconds) {
     if (!receiver) {
         return;
     }
-    giver.BeginPouring();
-    while (giver.PourFrame(frameSeconds)) {
+    for (PourStep step : PourSteps) {
+        giver.TakePourStep(step, *receiver);
+        // What streams after a step runs dry before the next one, as it would frame by frame.
+        while (giver.StreamFrame(frameSeconds)) {
+        }
     }
-    giver.EndTransfer();
-    giver.BeginMoveBack();
-    giver.FinishMoveBack();
-    BottlesManager::EndOfMoveSettle(*receiver);
-    BottlesManager::EndOfMoveCheck();
 }
 
 }  // namespace game

@@ -4,9 +4,9 @@ namespace game {
 
 class BottleController;
 
-// Plays the model steps of a started pour move to their end, in frames of a fixed length, where
-// the pour animation would: the stream, the return, then the board's two end-of-move checks.
-// Headless tools and tests use it; the animated game drives the same steps over time.
+// Takes the steps of a started pour move (PourSteps) one after the other at once, the stream in
+// frames of a fixed length, as the animated pour takes them over time: the stream, the return,
+// then the board's two end-of-move checks. Headless tools and tests use it.
 class PourMoveStepper {
 public:
     static constexpr float DefaultFrameSeconds = 1.0f / 60.0f;

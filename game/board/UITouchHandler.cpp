@@ -2,7 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/board/BoardHooks.h"
 #include "game/board/BottlesManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OrthoView.h"
@@ -32,7 +31,7 @@ void UITouchHandler::OnPointerUp(const engine::PointerEvent& event) {
 }
 
 void UITouchHandler::OnPointerClick(const PointerEventData& eventData) {
-    if (BottleController* hit = BoardHooks::Current().RayCastBottle(eventData.x, eventData.y)) {
+    if (BottleController* hit = BottlesManager::RayCastBottle(eventData.x, eventData.y)) {
         BottlesManager::CheckHitBottle(*hit);
     }
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "framework/record/RecordData.h"
-#include "game/board/CatalogueData.h"
-#include "game/board/PuzzleDatabase.h"
+#include "game/board/model/CatalogueData.h"
+#include "game/board/model/PuzzleDatabase.h"
 #include "game/flow/GameConfig.h"
 
 namespace game {

@@ -35,6 +35,7 @@ struct GameConfig {
     std::int32_t coinUnlockItems = 6;
 };
 
+// A member that does not fit its field (text, a fraction for a count) makes the asset unreadable.
 void from_json(const nlohmann::ordered_json& json, GameConfig& config);
 
 }  // namespace game

@@ -61,8 +61,7 @@ void GameController::SetTemplates(std::shared_ptr<const engine::PrefabTemplate> 
 void GameController::OnCreated() {
     live_ = engine::Ref<engine::Component>(static_cast<engine::Component*>(this));
     LoadMissingAssets();
-    // The board's own hooks are installed by the board, which the scene creates first.
-    boardHooks_ = std::make_unique<LevelFlowBoardHooks>(*this, BoardHooks::Current());
+    boardHooks_ = std::make_unique<LevelFlowBoardHooks>(*this);
     boardHooks_->Install();
     if (levelDatabase_) {
         Economy::GrantDefaultCosmetics(Record(), *levelDatabase_);

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "framework/core/Singleton.h"
-#include "game/board/LevelData.h"
-#include "game/board/PuzzleDatabase.h"
-#include "game/flow/LevelMode.h"
+#include "game/board/model/LevelData.h"
+#include "game/board/model/LevelMode.h"
+#include "game/board/model/PuzzleDatabase.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/TextLabel.h"

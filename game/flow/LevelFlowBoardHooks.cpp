@@ -11,21 +11,24 @@
 
 namespace game {
 
-LevelFlowBoardHooks::LevelFlowBoardHooks(GameController& controller, BoardHooks& boardSide)
-    : controller_(controller), boardSide_(boardSide) {}
+LevelFlowBoardHooks::LevelFlowBoardHooks(GameController& controller) : controller_(controller) {}
 
 LevelFlowBoardHooks::~LevelFlowBoardHooks() {
     Uninstall();
 }
 
 void LevelFlowBoardHooks::Install() {
+    if (installed_) {
+        return;
+    }
+    previous_ = BoardHooks::Installed();
     BoardHooks::Install(this);
     installed_ = true;
 }
 
 void LevelFlowBoardHooks::Uninstall() {
-    if (installed_ && &BoardHooks::Current() == this) {
-        BoardHooks::Install(&boardSide_);
+    if (installed_ && BoardHooks::Installed() == this) {
+        BoardHooks::Install(previous_);
     }
     installed_ = false;
 }
@@ -38,12 +41,8 @@ int LevelFlowBoardHooks::CurLevelIndex() const {
     return corvane::RecordManager::Data().CurLevelIndex();
 }
 
-bool LevelFlowBoardHooks::EnterChallengeLevel() const {
-    return GameController::EnterChallengeLevel();
-}
-
-bool LevelFlowBoardHooks::EnterNormalChallengeLevel() const {
-    return GameController::EnterNormalChallengeLevel();
+LevelMode LevelFlowBoardHooks::CurrentMode() const {
+    return GameController::CurrentMode();
 }
 
 bool LevelFlowBoardHooks::BottleIsTouched() const {
@@ -104,8 +103,6 @@ void LevelFlowBoardHooks::SetChallengeStepsDisplay(std::function<void()> display
 void LevelFlowBoardHooks::UpdateChallengeSteps() {
     if (ChallengeStepsDisplay()) {
         ChallengeStepsDisplay()();
-    } else {
-        boardSide_.UpdateChallengeSteps();
     }
 }
 

@@ -13,15 +13,14 @@ namespace game {
 
 class GameController;
 
-// The board's hooks as the game scene answers them: the level flow's side (level state, the
-// refusal reasons, FinishLevel, the database and the row heights, the board's events on the
-// event bus, the challenge failed page and the board's sounds) here, everything the board draws,
-// lays out and pools passed on to the board's own hooks.
-// Installed over them while the level flow lives; on uninstall the board's hooks come back, if
-// nothing else was installed meanwhile.
+// The board's hooks as the game answers them: the level flow's state (level, series, the record's
+// level index, the refusal reasons, FinishLevel, the database and the row heights), the board's
+// events on the event bus, the challenge pages, the guide, vibration and the board's sounds.
+// Installed over whatever hooks were installed while the level flow lives; on uninstall those
+// come back, if nothing else was installed meanwhile.
 class LevelFlowBoardHooks final : public BoardHooks {
 public:
-    LevelFlowBoardHooks(GameController& controller, BoardHooks& boardSide);
+    explicit LevelFlowBoardHooks(GameController& controller);
     ~LevelFlowBoardHooks() override;
     LevelFlowBoardHooks(const LevelFlowBoardHooks&) = delete;
     LevelFlowBoardHooks& operator=(const LevelFlowBoardHooks&) = delete;
@@ -30,16 +29,16 @@ public:
     void Uninstall();
 
     const LevelData* CurrentLevelData() const override;
+    const PuzzleDatabase* Database() const override;
+    LevelMode CurrentMode() const override;
     int CurLevelIndex() const override;
-    bool EnterChallengeLevel() const override;
-    bool EnterNormalChallengeLevel() const override;
+    BoardRows Rows() const override;
+
     bool BottleIsTouched() const override;
     void SetBottleIsTouched(bool touched) override;
     void SetIsBottleFull(bool full) override;
     void SetIsColorWrong(bool wrong) override;
     void FinishLevel() override;
-    const PuzzleDatabase* Database() const override;
-    BoardRows Rows() const override;
 
     void OnLevelStart() override;
     void OnNoSteps() override;
@@ -49,36 +48,16 @@ public:
     static void SetChallengeStepsDisplay(std::function<void()> display);
     void UpdateChallengeSteps() override;
     void OpenChallengeLevelFailed() override;
-    void BottleGuideDisplay() override { boardSide_.BottleGuideDisplay(); }
-    void WeakVibrate() override { boardSide_.WeakVibrate(); }
+    // Nothing yet: the first-level guide and the vibration service come later.
+    void BottleGuideDisplay() override {}
+    void WeakVibrate() override {}
+
     void PlayPopUpSound() override;
     void PlayVictorySound() override;
-    void PlaySettleEffect() override { boardSide_.PlaySettleEffect(); }
     void PlayRefusalSound() override;
     SoundToken PlayPourSound(int clip) override;
     void StopPourSound(SoundToken sound) override;
     void PlayFillUpSound() override;
-
-    BottleController& TakeBottleFromPool() override { return boardSide_.TakeBottleFromPool(); }
-    void ReclaimBottlesToPool() override { boardSide_.ReclaimBottlesToPool(); }
-    void LayoutBottles() override { boardSide_.LayoutBottles(); }
-    void StartLevelChangeSlide() override { boardSide_.StartLevelChangeSlide(); }
-    BottleController* RayCastBottle(float screenX, float screenY) override {
-        return boardSide_.RayCastBottle(screenX, screenY);
-    }
-
-    void OnSelect(BottleController& bottle) override { boardSide_.OnSelect(bottle); }
-    void OnDeselect(BottleController& bottle) override { boardSide_.OnDeselect(bottle); }
-    void PlayRefusalShake(BottleController& bottle) override { boardSide_.PlayRefusalShake(bottle); }
-    void MoveBottleToTarget(BottleController& giver, BottleController& target, float amount) override {
-        boardSide_.MoveBottleToTarget(giver, target, amount);
-    }
-    void CapBottle(BottleController& bottle) override { boardSide_.CapBottle(bottle); }
-    void UncapBottle(BottleController& bottle) override { boardSide_.UncapBottle(bottle); }
-    void HideWave(BottleController& bottle) override { boardSide_.HideWave(bottle); }
-    void RefreshColors(BottleController& bottle) override { boardSide_.RefreshColors(bottle); }
-    void RefreshHeights(BottleController& bottle) override { boardSide_.RefreshHeights(bottle); }
-    void RefreshRenderer(BottleController& bottle) override { boardSide_.RefreshRenderer(bottle); }
 
 private:
     struct PlayingPour {
@@ -90,7 +69,7 @@ private:
     GameController& controller_;
     std::vector<PlayingPour> pours_;
     SoundToken lastPourToken_ = 0;
-    BoardHooks& boardSide_;
+    BoardHooks* previous_ = nullptr;  // installed before; back on uninstall
     bool installed_ = false;
 };
 

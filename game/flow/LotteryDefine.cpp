@@ -1,9 +1,16 @@
 #include "game/flow/LotteryDefine.h"
 
+#include "platform/base/JsonFields.h"
+
 namespace game {
+namespace {
+
+constexpr engine::JsonFieldList kLotteryFields{engine::JsonField{"CoinCount", &LotteryDefine::CoinCount}};
+
+}  // namespace
 
 void from_json(const nlohmann::ordered_json& json, LotteryDefine& define) {
-    define.CoinCount = json.value("CoinCount", std::vector<std::int32_t>{});
+    kLotteryFields.Read(json, define);
 }
 
 }  // namespace game

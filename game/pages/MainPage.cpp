@@ -6,22 +6,19 @@
 #include <cstdint>
 
 #include "framework/audio/AudioManager.h"
-#include "framework/core/Messenger.h"
 #include "framework/record/RecordManager.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "framework/time/TimeManager.h"
-#include "framework/ui/UIManager.h"
 #include "game/board/BottleController.h"
 #include "game/board/BottlesManager.h"
 #include "game/flow/ConfigManager.h"
 #include "game/flow/Economy.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelFlowBoardHooks.h"
-#include "game/pages/PageElements.h"
+#include "game/pages/OpenPage.h"
 #include "game/pages/Placements.h"
 #include "game/pages/RunningLevelFlow.h"
-#include "platform/base/Log.h"
 #include "platform/loc/Loc.h"
 #include "platform/render/Camera.h"
 #include "platform/time/Clock.h"
@@ -35,7 +32,10 @@ namespace {
 using corvane::AdsManager;
 using corvane::AnalyticsManager;
 using corvane::RecordManager;
-namespace Elements = PageElements;
+using corvane::UIConfig;
+
+// The page created last, which the board and the level flow reach through the class.
+engine::Ref<MainPage> livePage;
 
 std::string LevelNumberText(int levelIndex) {
     return fmt::format(" {} ", levelIndex + 1);
@@ -54,127 +54,43 @@ void MainPage::SetOfflineMinutesSource(OfflineMinutes source) {
 }
 
 void MainPage::ResetClassState() {
-    textChallengeStepsCount_.Reset();
-    timeText_.Reset();
+    livePage.Reset();
     canShow_ = false;
+}
+
+engine::TextLabel* MainPage::TimeText() {
+    return livePage ? livePage->timeText_.Get() : nullptr;
 }
 
 // ---- Lifecycle ----
 
-void MainPage::OnCreated() {
-    FindElements();
+void MainPage::OnPageCreated() {
+    livePage = this;
+    if (GameController* controller = RunningLevelFlow()) {
+        controller->SetTimeText(timeText_.Ref());
+    }
     ListenToEvents();
-    WireButtons();
     LevelFlowBoardHooks::SetChallengeStepsDisplay(&MainPage::UpdateChallengeSteps);
 }
 
-void MainPage::FindElements() {
-    const engine::SceneObject& root = Object();
-    textLevel_ = Elements::Find<engine::TextLabel>(root, "textLevel");
-    textCoin_ = Elements::Find<engine::TextLabel>(root, "textCoin");
-    textUndoTimes_ = Elements::Find<engine::TextLabel>(root, "textUndoTimes");
-    textCashPool_ = Elements::Find<engine::TextLabel>(root, "textCashPool");
-    textChallengeState_ = Elements::Find<engine::TextLabel>(root, "textChallengeState");
-    textNormalChallengeState_ = Elements::Find<engine::TextLabel>(root, "textNormalChallengeState");
-    textChallengeTimeClock_ = Elements::Find<engine::TextLabel>(root, "textChallengeTimeClock");
-    textChallengeSteps_ = Elements::Find<engine::TextLabel>(root, "textChallengeSteps");
-    textChallengeLockState_ = Elements::Find<engine::TextLabel>(root, "textChallengeLockState");
-    textNormalChallengeLockState_ = Elements::Find<engine::TextLabel>(root, "textNormalChallengeLockState");
-    btnReset_ = Elements::Find<engine::Button>(root, "btnReset");
-    btnUndo_ = Elements::Find<engine::Button>(root, "btnUndo");
-    btnExtraBottle_ = Elements::Find<engine::Button>(root, "btnExtraBottle");
-    btnMoreGame_ = Elements::Find<engine::Button>(root, "btnMoreGame");
-    btnSetting_ = Elements::Find<engine::Button>(root, "btnSetting");
-    btnSkipLevel_ = Elements::Find<engine::Button>(root, "btnSkipLevel");
-    skipLevelText_ = Elements::Find<engine::TextLabel>(root, "skipLevelText");
-    btnSpeedUp_ = Elements::Find<engine::Button>(root, "btnSpeedUp");
-    speedUpImage_ = Elements::Find<engine::Image>(root, "speedUpImage");
-    btnChallenge_ = Elements::Find<engine::Button>(root, "btnChallenge");
-    redPoint_ = Elements::FindObject(root, "RedPoint");
-    infoRedPoint_ = Elements::FindObject(root, "InfoRedPoint");
-    btnExitChallenge_ = Elements::Find<engine::Button>(root, "btnExitChallenge");
-    btnNormalChallenge_ = Elements::Find<engine::Button>(root, "btnNormalChallenge");
-    adUndoTips_ = Elements::FindObject(root, "adUndoTips");
-    levelTitle_ = Elements::FindObject(root, "levelTitle");
-    challengeTitle_ = Elements::FindObject(root, "challengeTitle");
-    challengeIconImage_ = Elements::Find<engine::Image>(root, "challengeIconImage");
-    normalChallengeIconImage_ = Elements::Find<engine::Image>(root, "normalChallengeIconImage");
-    extraBottleIconImage_ = Elements::Find<engine::Image>(root, "extraBottleIconImage");
-    undoIconImage_ = Elements::Find<engine::Image>(root, "undoIconImage");
-    skipLevelImage_ = Elements::Find<engine::Image>(root, "skipLevelImage");
-    resetADImage_ = Elements::Find<engine::Image>(root, "resetADImage");
-
-    // The pieces that other code writes directly hang off fixed places of the layout.
-    if (btnExtraBottle_) {
-        btnExtraBottleAnimation_ = btnExtraBottle_->GetComponent<engine::Animator>();
-    }
-    if (challengeTitle_ && challengeTitle_->ChildCount() > 0) {
-        textChallengeStepsCount_ = challengeTitle_->Child(0).GetComponent<engine::TextLabel>();
-    }
-    if (btnSpeedUp_ && btnSpeedUp_->Object().ChildCount() > 0) {
-        timeText_ = btnSpeedUp_->Object().Child(0).GetComponent<engine::TextLabel>();
-        if (GameController* controller = RunningLevelFlow()) {
-            controller->SetTimeText(timeText_);
-        }
-    }
-}
-
 void MainPage::ListenToEvents() {
-    using corvane::Messenger;
-    Messenger<int>::AddListener("OnLevelUpdate", this, &MainPage::UpdateLevel);
-    Messenger<int>::AddListener("OnCoinUpdate", this, &MainPage::UpdateCoin);
-    Messenger<double>::AddListener("OnCashUpdate", this, &MainPage::UpdateCashPool);
-    Messenger<bool>::AddListener("OnEnterChallengeLevel", this, &MainPage::ClearPage);
-    Messenger<bool>::AddListener("OnNoSteps", this, &MainPage::NoStepsAnim);
-    Messenger<bool>::AddListener("OnButtonSetFalse", this, &MainPage::BtnInteractFalse);
-    Messenger<bool>::AddListener("OnLevelStart", this, &MainPage::LevelStartAndBtnHide);
-    Messenger<int>::AddListener("OnCoinUpdate", this, &MainPage::SetRewardUnlockSuggest);
-    listening_ = true;
-}
-
-// Every registration goes with the page: a handler left behind would call into a destroyed page
-// at the next broadcast.
-void MainPage::StopListening() {
-    if (!listening_) {
-        return;
-    }
-    using corvane::Messenger;
-    Messenger<int>::RemoveListener("OnLevelUpdate", this, &MainPage::UpdateLevel);
-    Messenger<int>::RemoveListener("OnCoinUpdate", this, &MainPage::UpdateCoin);
-    Messenger<double>::RemoveListener("OnCashUpdate", this, &MainPage::UpdateCashPool);
-    Messenger<bool>::RemoveListener("OnEnterChallengeLevel", this, &MainPage::ClearPage);
-    Messenger<bool>::RemoveListener("OnNoSteps", this, &MainPage::NoStepsAnim);
-    Messenger<bool>::RemoveListener("OnButtonSetFalse", this, &MainPage::BtnInteractFalse);
-    Messenger<bool>::RemoveListener("OnLevelStart", this, &MainPage::LevelStartAndBtnHide);
-    Messenger<int>::RemoveListener("OnCoinUpdate", this, &MainPage::SetRewardUnlockSuggest);
-    listening_ = false;
-}
-
-void MainPage::WireButtons() {
-    PageElements::WireClick(btnReset_, *this, &MainPage::OnResetClick);
-    PageElements::WireClick(btnUndo_, *this, &MainPage::OnUndoClick);
-    PageElements::WireClick(btnExtraBottle_, *this, &MainPage::OnExtraBottleClick);
-    PageElements::WireClick(btnMoreGame_, *this, &MainPage::OnMoreGameClick);
-    PageElements::WireClick(btnSetting_, *this, &MainPage::OnSettingClick);
-    PageElements::WireClick(btnSkipLevel_, *this, &MainPage::OnSkipLevelClick);
-    PageElements::WireClick(btnSpeedUp_, *this, &MainPage::OnSpeedUpClick);
-    PageElements::WireClick(btnChallenge_, *this, &MainPage::OnChallengeClick);
-    PageElements::WireClick(btnExitChallenge_, *this, &MainPage::OnExitChallengeClick);
-    PageElements::WireClick(btnNormalChallenge_, *this, &MainPage::OnNormalChallengeClick);
-    if (!shopButtonName_.empty()) {
-        PageElements::WireClick(Elements::Find<engine::Button>(Object(), shopButtonName_), *this,
-                                &MainPage::OnShopClick);
-    }
+    Listen("OnLevelUpdate", &MainPage::UpdateLevel);
+    Listen("OnCoinUpdate", &MainPage::UpdateCoin);
+    Listen("OnCashUpdate", &MainPage::UpdateCashPool);
+    Listen("OnEnterChallengeLevel", &MainPage::ClearPage);
+    Listen("OnNoSteps", &MainPage::NoStepsAnim);
+    Listen("OnButtonSetFalse", &MainPage::BtnInteractFalse);
+    Listen("OnLevelStart", &MainPage::LevelStartAndBtnHide);
+    Listen("OnCoinUpdate", &MainPage::SetRewardUnlockSuggest);
 }
 
 void MainPage::OnFirstFrame() {
-    Elements::SetShown(btnMoreGame_ ? &btnMoreGame_->Object() : nullptr, false);
+    btnMoreGame_.SetShown(false);
     BtnAnim();
 }
 
-void MainPage::OnDestroyed() {
+void MainPage::OnPageDestroyed() {
     LevelFlowBoardHooks::SetChallengeStepsDisplay(nullptr);
-    StopListening();
     for (engine::Tween* tween :
          {&skipTweener_, &challengeTweener_, &signInTweener_, &speedUpTweener_, &noStepsPulse_}) {
         tween->Kill();
@@ -197,17 +113,17 @@ void MainPage::OnOpen() {
     const int level = GameController::CurLevelIndex();
 
     ChallengeTextDisable();
-    Elements::SetShown(levelTitle_.Get(), !GameController::EnterChallengeLevel() &&
-                                              !GameController::EnterNormalChallengeLevel());
+    levelTitle_.SetShown(!GameController::EnterChallengeLevel() &&
+                         !GameController::EnterNormalChallengeLevel());
 
     if (btnExtraBottleAnimation_) {
         btnExtraBottleAnimation_->SetEnabled(true);
         PlayExtraBottleIdle();
     }
-    for (auto* shown : {btnChallenge_.Get(), btnSpeedUp_.Get(), btnNormalChallenge_.Get()}) {
-        Elements::SetShown(shown ? &shown->Object() : nullptr, true);
+    for (const corvane::PageButton* shown : {&btnChallenge_, &btnSpeedUp_, &btnNormalChallenge_}) {
+        shown->SetShown(true);
     }
-    Elements::SetShown(btnExitChallenge_ ? &btnExitChallenge_->Object() : nullptr, false);
+    btnExitChallenge_.SetShown(false);
 
     BtnInteractFalse(false);
     canShow_ = AdsManager::IsRewardVideoReady();
@@ -245,9 +161,9 @@ void MainPage::OnClose() {
         // The pulse of a stuck board ends with the level; the idle animation takes over again.
         noStepsPulse_.Kill();
         btnExtraBottle_->GetTransform().SetLocalScale(glm::vec3(1.0f));
-        Elements::SetShown(&btnExtraBottle_->Object(), true);
+        btnExtraBottle_.SetShown(true);
     }
-    Elements::SetShown(textChallengeTimeClock_ ? &textChallengeTimeClock_->Object() : nullptr, false);
+    textChallengeTimeClock_.SetShown(false);
     for (engine::Tween* slide : {&signInTweener_, &challengeTweener_, &speedUpTweener_, &skipTweener_}) {
         slide->PlayBackwards();
     }
@@ -277,7 +193,7 @@ void MainPage::UpdateCashPool(double cash) {
 }
 
 void MainPage::ClearPage(bool) {
-    Elements::SetShown(levelTitle_.Get(), false);
+    levelTitle_.SetShown(false);
 }
 
 void MainPage::NoStepsAnim(bool) {
@@ -309,41 +225,41 @@ void MainPage::BtnInteractFalse(bool) {
 void MainPage::SetRewardUnlockSuggest(int) {
     auto config = ConfigManager::GameConfig();
     const GameConfig defaults;
-    Elements::SetShown(infoRedPoint_.Get(),
-                       Economy::ShowAffordableRedDot(RecordManager::Data(), config ? *config : defaults));
+    infoRedPoint_.SetShown(Economy::ShowAffordableRedDot(RecordManager::Data(), config ? *config : defaults));
 }
 
 void MainPage::UpdateChallengeSteps() {
     const LevelData* level = GameController::LevelData();
-    if (!textChallengeStepsCount_ || !level) {
+    engine::TextLabel* stepsCount = livePage ? livePage->textChallengeStepsCount_.Get() : nullptr;
+    if (!stepsCount || !level) {
         return;
     }
     const auto movesMade = static_cast<int>(BottlesManager::MoveOpStack().size());
-    textChallengeStepsCount_->SetText(std::to_string(level->steps - movesMade));
+    stepsCount->SetText(std::to_string(level->steps - movesMade));
 }
 
 // ---- Greying and enabling ----
 
 void MainPage::SkipLevelInteractFalse() {
-    Elements::SetInteractable(btnSkipLevel_.Get(), false);
-    Elements::SetLook(skipLevelImage_.Get(), false);
-    Elements::SetLook(skipLevelText_.Get(), false);
+    btnSkipLevel_.SetInteractable(false);
+    skipLevelImage_.SetLook(false);
+    skipLevelText_.SetLook(false);
 }
 
 void MainPage::SkipLevelInteractTrue() {
-    Elements::SetLook(skipLevelText_.Get(), true);
-    Elements::SetLook(skipLevelImage_.Get(), true);
-    Elements::SetInteractable(btnSkipLevel_.Get(), true);
+    skipLevelText_.SetLook(true);
+    skipLevelImage_.SetLook(true);
+    btnSkipLevel_.SetInteractable(true);
 }
 
 void MainPage::ExtraBottleInteractFalse() {
-    Elements::SetInteractable(btnExtraBottle_.Get(), false);
-    Elements::SetLook(extraBottleIconImage_.Get(), false);
+    btnExtraBottle_.SetInteractable(false);
+    extraBottleIconImage_.SetLook(false);
 }
 
 void MainPage::ExtraBottleInteractTrue() {
-    Elements::SetInteractable(btnExtraBottle_.Get(), true);
-    Elements::SetLook(extraBottleIconImage_.Get(), true);
+    btnExtraBottle_.SetInteractable(true);
+    extraBottleIconImage_.SetLook(true);
 }
 
 // With charges left undo needs no video, so it stays usable.
@@ -351,25 +267,25 @@ void MainPage::UndoInteractFalse() {
     if (RecordManager::Data().UndoTimes() > 0) {
         return;
     }
-    Elements::SetInteractable(btnUndo_.Get(), false);
-    Elements::SetLook(undoIconImage_.Get(), false);
+    btnUndo_.SetInteractable(false);
+    undoIconImage_.SetLook(false);
 }
 
 void MainPage::UndoInteractTrue() {
-    Elements::SetInteractable(btnUndo_.Get(), true);
-    Elements::SetLook(undoIconImage_.Get(), true);
+    btnUndo_.SetInteractable(true);
+    undoIconImage_.SetLook(true);
 }
 
 void MainPage::SpeedUpInteractFalse() {
-    Elements::SetLook(speedUpImage_.Get(), false);
-    Elements::SetLook(timeText_.Get(), false);
-    Elements::SetInteractable(btnSpeedUp_.Get(), false);
+    speedUpImage_.SetLook(false);
+    timeText_.SetLook(false);
+    btnSpeedUp_.SetInteractable(false);
 }
 
 void MainPage::SpeedUpInteractTrue() {
-    Elements::SetLook(speedUpImage_.Get(), true);
-    Elements::SetLook(timeText_.Get(), true);
-    Elements::SetInteractable(btnSpeedUp_.Get(), true);
+    speedUpImage_.SetLook(true);
+    timeText_.SetLook(true);
+    btnSpeedUp_.SetInteractable(true);
     AnalyticsManager::OnRVButtonShow(Placements::Scene().RVSpeedUp);
 }
 
@@ -391,7 +307,7 @@ void MainPage::PollRewardVideo(float deltaSeconds) {
 
 void MainPage::UpdateExtraBottleBtn() {
     if (GameController::CurLevelIndex() < ExtraBottleFromLevel) {
-        Elements::SetInteractable(btnExtraBottle_.Get(), false);
+        btnExtraBottle_.SetInteractable(false);
         return;
     }
     if (btnExtraBottle_ && !btnExtraBottle_->Interactable() && !BottlesManager::ExtraEmptyBottleGetted() &&
@@ -410,7 +326,7 @@ void MainPage::UpdateUndoBtn() {
         UndoInteractTrue();
         AnalyticsManager::OnRVButtonShow(Placements::Scene().RVExtraStep);
     }
-    Elements::SetShown(adUndoTips_.Get(), charges <= 0 && canShow_);
+    adUndoTips_.SetShown(charges <= 0 && canShow_);
 }
 
 void MainPage::SetSkipLevel() {
@@ -466,15 +382,15 @@ void MainPage::SetTimeScale() {
 void MainPage::SetChallengeBtn() {
     const corvane::RecordData& record = RecordManager::Data();
     const bool unlocked = GameController::CurLevelIndex() > ChallengeAfterLevel;
-    Elements::SetLook(challengeIconImage_.Get(), unlocked);
-    Elements::SetShown(textChallengeLockState_ ? &textChallengeLockState_->Object() : nullptr, !unlocked);
-    Elements::SetShown(textChallengeState_ ? &textChallengeState_->Object() : nullptr, unlocked);
-    Elements::SetInteractable(btnChallenge_.Get(), unlocked);
+    challengeIconImage_.SetLook(unlocked);
+    textChallengeLockState_.SetShown(!unlocked);
+    textChallengeState_.SetShown(unlocked);
+    btnChallenge_.SetInteractable(unlocked);
     if (unlocked) {
         if (textChallengeState_) {
             textChallengeState_->SetTerm("idt_ChallengeLevel");
         }
-        Elements::SetShown(redPoint_.Get(), record.GETRewardTimes < record.loginDayNum);
+        redPoint_.SetShown(record.GETRewardTimes < record.loginDayNum);
     } else if (textChallengeLockState_) {
         textChallengeLockState_->SetTerm("idt_UnLockLevel", {OpeningLevelNumber(ChallengeAfterLevel)});
     }
@@ -482,11 +398,10 @@ void MainPage::SetChallengeBtn() {
 
 void MainPage::SetNormalChallengeBtn() {
     const bool unlocked = GameController::CurLevelIndex() > NormalChallengeAfterLevel;
-    Elements::SetLook(normalChallengeIconImage_.Get(), unlocked);
-    Elements::SetShown(textNormalChallengeLockState_ ? &textNormalChallengeLockState_->Object() : nullptr,
-                       !unlocked);
-    Elements::SetShown(textNormalChallengeState_ ? &textNormalChallengeState_->Object() : nullptr, unlocked);
-    Elements::SetInteractable(btnNormalChallenge_.Get(), unlocked);
+    normalChallengeIconImage_.SetLook(unlocked);
+    textNormalChallengeLockState_.SetShown(!unlocked);
+    textNormalChallengeState_.SetShown(unlocked);
+    btnNormalChallenge_.SetInteractable(unlocked);
     if (unlocked && textNormalChallengeState_) {
         textNormalChallengeState_->SetTerm("idt_NormalChallenge");
     } else if (!unlocked && textNormalChallengeLockState_) {
@@ -496,18 +411,17 @@ void MainPage::SetNormalChallengeBtn() {
 }
 
 void MainPage::SetResetBtn() {
-    Elements::SetShown(resetADImage_ ? &resetADImage_->Object() : nullptr,
-                       RecordManager::Data().RestBtnClicked);
+    resetADImage_.SetShown(RecordManager::Data().RestBtnClicked);
 }
 
 // ---- Challenge levels ----
 
 void MainPage::SetChallenge() {
-    for (auto* hidden :
-         {btnChallenge_.Get(), btnSpeedUp_.Get(), btnSkipLevel_.Get(), btnNormalChallenge_.Get()}) {
-        Elements::SetShown(hidden ? &hidden->Object() : nullptr, false);
+    for (const corvane::PageButton* hidden :
+         {&btnChallenge_, &btnSpeedUp_, &btnSkipLevel_, &btnNormalChallenge_}) {
+        hidden->SetShown(false);
     }
-    Elements::SetShown(btnExitChallenge_ ? &btnExitChallenge_->Object() : nullptr, true);
+    btnExitChallenge_.SetShown(true);
     corvane::TimeManager::SetSpeed(1.0f);
 
     const LevelData* level = GameController::LevelData();
@@ -518,7 +432,7 @@ void MainPage::SetChallenge() {
         case RestrictType::Time:
             ChallengeTextDisable();
             challengeTimeClock_ = static_cast<float>(level->time);
-            Elements::SetShown(textChallengeTimeClock_ ? &textChallengeTimeClock_->Object() : nullptr, true);
+            textChallengeTimeClock_.SetShown(true);
             break;
         case RestrictType::Steps:
             ChallengeTextEnable();
@@ -526,7 +440,7 @@ void MainPage::SetChallenge() {
             break;
         case RestrictType::Bottles:
             ChallengeTextDisable();
-            Elements::SetShown(btnExtraBottle_ ? &btnExtraBottle_->Object() : nullptr, false);
+            btnExtraBottle_.SetShown(false);
             break;
         case RestrictType::None:
             ChallengeTextDisable();
@@ -546,18 +460,18 @@ void MainPage::CountDownChallenge(float deltaSeconds) {
     if (challengeTimeClock_ <= 0.0f) {
         // Pushed below zero so that the failed page opens once, however the frame landed on 0.
         challengeTimeClock_ = std::min(challengeTimeClock_, -1e-6f);
-        OpenPage("ChallengeLevelFailed");
+        OpenPage(&UIConfig::ChallengeLevelFailed);
     }
 }
 
 void MainPage::ChallengeTextDisable() {
-    Elements::SetShown(textChallengeSteps_ ? &textChallengeSteps_->Object() : nullptr, false);
-    Elements::SetShown(textChallengeStepsCount_ ? &textChallengeStepsCount_->Object() : nullptr, false);
+    textChallengeSteps_.SetShown(false);
+    textChallengeStepsCount_.SetShown(false);
 }
 
 void MainPage::ChallengeTextEnable() {
-    Elements::SetShown(textChallengeSteps_ ? &textChallengeSteps_->Object() : nullptr, true);
-    Elements::SetShown(textChallengeStepsCount_ ? &textChallengeStepsCount_->Object() : nullptr, true);
+    textChallengeSteps_.SetShown(true);
+    textChallengeStepsCount_.SetShown(true);
 }
 
 void MainPage::SetNormalChallengeUnlock() {
@@ -574,7 +488,7 @@ void MainPage::SetNormalChallengeUnlock() {
         if (unlockLevels[i] == level + 1) {
             GameController::SetCurNormalChallengeLevelIndex(static_cast<int>(i));
             GameController::SetNewNormalChallengeEnteredIndex(level);
-            OpenPage("FirstNormalChallenge");
+            OpenPage(&UIConfig::FirstNormalChallenge);
         }
     }
 }
@@ -590,7 +504,7 @@ void MainPage::OnResetClick() {
         AdsManager::ShowInterVideo(Placements::Key().InterReset, Placements::Scene().InterReset, true);
     } else {
         // The first reset of a player's life is free; from now on the badge warns of the ad.
-        Elements::SetShown(resetADImage_ ? &resetADImage_->Object() : nullptr, true);
+        resetADImage_.SetShown(true);
         record.RestBtnClicked = true;
         RecordManager::Save();
     }
@@ -648,7 +562,7 @@ void MainPage::OnExtraBottleClick() {
         btnExtraBottleAnimation_->SetEnabled(true);
     }
     PlayClick();
-    OpenPage("ExtraBottle");
+    OpenPage(&UIConfig::ExtraBottle);
 }
 
 void MainPage::OnMoreGameClick() {
@@ -657,7 +571,7 @@ void MainPage::OnMoreGameClick() {
 
 void MainPage::OnSettingClick() {
     PlayClick();
-    OpenPage("Info");
+    OpenPage(&UIConfig::Info);
 }
 
 void MainPage::OnSkipLevelClick() {
@@ -683,17 +597,17 @@ void MainPage::OnSkipLevelAdWatched() {
 void MainPage::OnSpeedUpClick() {
     AnalyticsManager::OnRVButtonClick(Placements::Scene().RVSpeedUp);
     PlayClick();
-    OpenPage("SpeedUp");
+    OpenPage(&UIConfig::SpeedUp);
 }
 
 void MainPage::OnChallengeClick() {
     PlayClick();
-    OpenPage("Challenge");
+    OpenPage(&UIConfig::Challenge);
 }
 
 void MainPage::OnNormalChallengeClick() {
     PlayClick();
-    OpenPage("NormalChallenge");
+    OpenPage(&UIConfig::NormalChallenge);
 }
 
 void MainPage::OnExitChallengeClick() {
@@ -705,18 +619,18 @@ void MainPage::OnExitChallengeClick() {
         AnalyticsManager::OnLevelGiveUp(std::to_string(GameController::CurNormalChallengeLevelIndex() + 1),
                                         AnalyticsSceneOf(LevelMode::NormalChallenge));
     }
-    OpenPage("ChallengeLevelExit");
+    OpenPage(&UIConfig::ChallengeLevelExit);
 }
 
 void MainPage::OnShopClick() {
     PlayOpen();
-    OpenPage("Shop");
+    OpenPage(&UIConfig::Shop);
 }
 
 // ---- Layout operations ----
 
 void MainPage::CheckIfDisplayMoreGame() {
-    Elements::SetShown(btnMoreGame_ ? &btnMoreGame_->Object() : nullptr, false);
+    btnMoreGame_.SetShown(false);
 }
 
 void MainPage::BtnSkipLevelAnim() {
@@ -729,13 +643,13 @@ void MainPage::SetBtnPos() {
     if (!camera || !pageRect) {
         return;
     }
-    for (auto* button : {btnExtraBottle_.Get(), btnUndo_.Get()}) {
-        auto* rect = button ? button->GetComponent<engine::RectPlacement>() : nullptr;
+    for (const corvane::PageButton* button : {&btnExtraBottle_, &btnUndo_}) {
+        auto* rect = *button ? (*button)->GetComponent<engine::RectPlacement>() : nullptr;
         if (!rect) {
             continue;
         }
         // The camera counts screen pixels from the bottom, the UI from the top.
-        const glm::vec3 screen = camera->WorldToScreenPoint(button->GetTransform().Position());
+        const glm::vec3 screen = camera->WorldToScreenPoint((*button)->GetTransform().Position());
         const glm::vec2 screenSize = engine::Camera::ScreenSize();
         const float fromBottom = screenSize.x / 2.43f;
         if (auto local = pageRect->ScreenToLocalPoint({screen.x, screenSize.y - fromBottom})) {
@@ -748,7 +662,7 @@ void MainPage::SetBtnPos() {
 // that nothing of it (its label pill included) stays in view, and comes back to where the layout
 // put it.
 void MainPage::BtnAnim() {
-    const auto slide = [](engine::Button* button) {
+    const auto slide = [](const corvane::PageButton& button) {
         auto* rect = button ? button->GetComponent<engine::RectPlacement>() : nullptr;
         if (!rect) {
             return engine::Tween{};
@@ -759,10 +673,10 @@ void MainPage::BtnAnim() {
             .Reusable()
             .Paused();
     };
-    skipTweener_ = slide(btnSkipLevel_.Get());
-    signInTweener_ = slide(btnChallenge_.Get());
-    challengeTweener_ = slide(btnNormalChallenge_.Get());
-    speedUpTweener_ = slide(btnSpeedUp_.Get());
+    skipTweener_ = slide(btnSkipLevel_);
+    signInTweener_ = slide(btnChallenge_);
+    challengeTweener_ = slide(btnNormalChallenge_);
+    speedUpTweener_ = slide(btnSpeedUp_);
 }
 
 float MainPage::SlideOffDistance(const engine::RectPlacement& rect) {
@@ -790,6 +704,11 @@ float MainPage::SlideOffDistance(const engine::RectPlacement& rect) {
 
 // ---- Helpers ----
 
+nlohmann::ordered_json MainPage::SeriesCaption(const Text& open, const Text& locked) {
+    const Text& shown = open.Shown() ? open : locked;
+    return shown ? nlohmann::ordered_json(shown->Text()) : nlohmann::ordered_json(nullptr);
+}
+
 void MainPage::PlayExtraBottleIdle() {
     if (btnExtraBottleAnimation_ && !btnExtraBottleAnimation_->IsPlaying()) {
         btnExtraBottleAnimation_->Play("Idle");
@@ -806,81 +725,6 @@ void MainPage::PlayOpen() const {
     if (auto audio = ConfigManager::AudioConfig()) {
         corvane::AudioManager::PlaySound(audio->Open, 1.0f, 1.0f);
     }
-}
-
-void MainPage::OpenPage(std::string_view field) const {
-    auto config = ConfigManager::UIConfig();
-    if (!config) {
-        return;
-    }
-    for (const auto& [name, member] : corvane::UIConfig::PageFields()) {
-        if (name == field) {
-            corvane::UIManager::Open((*config).*member);
-            return;
-        }
-    }
-}
-
-}  // namespace game
-
-namespace game {
-namespace {
-
-nlohmann::ordered_json ButtonJson(const engine::Button* button) {
-    if (!button) {
-        return nullptr;
-    }
-    return {{"shown", button->Object().ActiveInHierarchy()}, {"interactable", button->Interactable()}};
-}
-
-nlohmann::ordered_json TextJson(const engine::TextLabel* label) {
-    return label ? nlohmann::ordered_json(label->Text()) : nlohmann::ordered_json(nullptr);
-}
-
-bool Shown(const engine::SceneObject* object) {
-    return object && object->ActiveInHierarchy();
-}
-
-}  // namespace
-
-nlohmann::ordered_json MainPage::DumpJson() const {
-    return {
-        {"canShow", canShow_},
-        {"buttons",
-         {{"reset", ButtonJson(btnReset_.Get())},
-          {"undo", ButtonJson(btnUndo_.Get())},
-          {"extraBottle", ButtonJson(btnExtraBottle_.Get())},
-          {"skipLevel", ButtonJson(btnSkipLevel_.Get())},
-          {"speedUp", ButtonJson(btnSpeedUp_.Get())},
-          {"challenge", ButtonJson(btnChallenge_.Get())},
-          {"normalChallenge", ButtonJson(btnNormalChallenge_.Get())},
-          {"exitChallenge", ButtonJson(btnExitChallenge_.Get())}}},
-        {"texts",
-         {{"level", TextJson(textLevel_.Get())},
-          {"coin", TextJson(textCoin_.Get())},
-          {"cashPool", TextJson(textCashPool_.Get())},
-          {"undoTimes", TextJson(textUndoTimes_.Get())},
-          {"speedUp", TextJson(timeText_.Get())},
-          {"challenge", TextJson(Shown(textChallengeState_ ? &textChallengeState_->Object() : nullptr)
-                                     ? textChallengeState_.Get()
-                                     : textChallengeLockState_.Get())},
-          {"normalChallenge",
-           TextJson(Shown(textNormalChallengeState_ ? &textNormalChallengeState_->Object() : nullptr)
-                        ? textNormalChallengeState_.Get()
-                        : textNormalChallengeLockState_.Get())},
-          {"timeClock", Shown(textChallengeTimeClock_ ? &textChallengeTimeClock_->Object() : nullptr)
-                            ? TextJson(textChallengeTimeClock_.Get())
-                            : nlohmann::ordered_json(nullptr)},
-          {"stepsLeft", Shown(textChallengeStepsCount_ ? &textChallengeStepsCount_->Object() : nullptr)
-                            ? TextJson(textChallengeStepsCount_.Get())
-                            : nlohmann::ordered_json(nullptr)}}},
-        {"badges",
-         {{"adUndoTips", Shown(adUndoTips_.Get())},
-          {"resetAD", Shown(resetADImage_ ? &resetADImage_->Object() : nullptr)},
-          {"infoRedPoint", Shown(infoRedPoint_.Get())},
-          {"challengeRedPoint", Shown(redPoint_.Get())},
-          {"levelTitle", Shown(levelTitle_.Get())}}},
-    };
 }
 
 }  // namespace game

@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/ui/UIBasePage.h"
-#include "platform/core/Ref.h"
+#include "framework/ui/TemplatePage.h"
 #include "platform/render/Animator.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -23,7 +22,7 @@ namespace game {
 // may be used (level thresholds, a reward video ready, undo charges left) and what it costs,
 // counts a time-limited challenge down and shows the steps left in a step-limited one, and
 // offers a newly reached normal-challenge level. Opened by the level flow at every level start.
-class MainPage : public corvane::UIBasePage {
+class MainPage : public corvane::TemplatePage {
 public:
     static constexpr std::string_view kTypeName = "MainPage";
     static constexpr float PollSeconds = 5.0f;  // per unit of the record's speed-up scale
@@ -62,7 +61,7 @@ public:
     // Steps left in a step-limited level; the board calls it after every move there.
     static void UpdateChallengeSteps();
     // The speed-up caption, which the level flow's countdown writes while a speed-up runs.
-    static engine::TextLabel* TimeText() { return timeText_.Get(); }
+    static engine::TextLabel* TimeText();
 
     // Button handlers.
     void OnResetClick();
@@ -104,24 +103,22 @@ public:
 
     // Template value: the button the layout binds to OnShopClick ("" for none).
     void SetShopButtonName(std::string name) { shopButtonName_ = std::move(name); }
-    // The page as a tester sees it: what each button shows and allows, the texts, the badges,
-    // and what the page asked for this run (the state dump's "mainPage").
-    nlohmann::ordered_json DumpJson() const;
 
     // Forgets the class-wide state (tests, a new session).
     static void ResetClassState();
 
 protected:
-    void OnCreated() override;
+    void OnPageCreated() override;
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnDestroyed() override;
+    void OnPageDestroyed() override;
 
 private:
-    void FindElements();
-    void WireButtons();
+    using Text = corvane::PageElement<engine::TextLabel>;
+    using Picture = corvane::PageElement<engine::Image>;
+    using Part = corvane::PageElement<engine::SceneObject>;
+
     void ListenToEvents();
-    void StopListening();
     void BtnAnim();
     // The horizontal move, in the button's own units, that takes the whole button off the screen
     // edge it is nearer to.
@@ -140,47 +137,68 @@ private:
     void CountDownChallenge(float deltaSeconds);
     void PlayClick() const;
     void PlayOpen() const;
-    void OpenPage(std::string_view field) const;
     void PlayExtraBottleIdle();
+    // What a series button's caption says: the series' name once open, else when it opens.
+    static nlohmann::ordered_json SeriesCaption(const Text& open, const Text& locked);
 
-    engine::Ref<engine::TextLabel> textLevel_;
-    engine::Ref<engine::TextLabel> textCoin_;
-    engine::Ref<engine::TextLabel> textUndoTimes_;
-    engine::Ref<engine::TextLabel> textCashPool_;
-    engine::Ref<engine::TextLabel> textChallengeState_;
-    engine::Ref<engine::TextLabel> textNormalChallengeState_;
-    engine::Ref<engine::TextLabel> textChallengeTimeClock_;
-    static inline engine::Ref<engine::TextLabel> textChallengeStepsCount_;
-    engine::Ref<engine::TextLabel> textChallengeSteps_;
-    engine::Ref<engine::TextLabel> textChallengeLockState_;
-    engine::Ref<engine::TextLabel> textNormalChallengeLockState_;
+    // Template value: the name of the shop button, read when the elements are bound.
+    std::string shopButtonName_;
+
+    // The template's elements, in the order of the state dump's "mainPage".
+    corvane::PageDumpValue canShowDump_{this, "canShow", [] { return canShow_; }};
+    corvane::PageButton btnReset_{this, "btnReset", &MainPage::OnResetClick, "buttons/reset"};
+    corvane::PageButton btnUndo_{this, "btnUndo", &MainPage::OnUndoClick, "buttons/undo"};
+    corvane::PageButton btnExtraBottle_{this, "btnExtraBottle", &MainPage::OnExtraBottleClick,
+                                        "buttons/extraBottle"};
+    corvane::PageButton btnSkipLevel_{this, "btnSkipLevel", &MainPage::OnSkipLevelClick, "buttons/skipLevel"};
+    corvane::PageButton btnSpeedUp_{this, "btnSpeedUp", &MainPage::OnSpeedUpClick, "buttons/speedUp"};
+    corvane::PageButton btnChallenge_{this, "btnChallenge", &MainPage::OnChallengeClick, "buttons/challenge"};
+    corvane::PageButton btnNormalChallenge_{this, "btnNormalChallenge", &MainPage::OnNormalChallengeClick,
+                                            "buttons/normalChallenge"};
+    corvane::PageButton btnExitChallenge_{this, "btnExitChallenge", &MainPage::OnExitChallengeClick,
+                                          "buttons/exitChallenge"};
+    corvane::PageButton btnMoreGame_{this, "btnMoreGame", &MainPage::OnMoreGameClick};
+    corvane::PageButton btnSetting_{this, "btnSetting", &MainPage::OnSettingClick};
+    corvane::PageButton btnShop_{this, &shopButtonName_, &MainPage::OnShopClick};
+
+    Text textLevel_{this, "textLevel", "texts/level"};
+    Text textCoin_{this, "textCoin", "texts/coin"};
+    Text textCashPool_{this, "textCashPool", "texts/cashPool"};
+    Text textUndoTimes_{this, "textUndoTimes", "texts/undoTimes"};
+    // The speed-up caption, which the level flow's countdown writes while a speed-up runs.
+    Text timeText_{this, "timeText", "texts/speedUp"};
+    corvane::PageDumpValue challengeCaptionDump_{
+        this, "texts/challenge",
+        [this] { return SeriesCaption(textChallengeState_, textChallengeLockState_); }};
+    corvane::PageDumpValue normalChallengeCaptionDump_{
+        this, "texts/normalChallenge",
+        [this] { return SeriesCaption(textNormalChallengeState_, textNormalChallengeLockState_); }};
+    Text textChallengeTimeClock_{
+        this, "textChallengeTimeClock", {"texts/timeClock", corvane::DumpStyle::IfShown}};
+    Text textChallengeStepsCount_{
+        this, "textChallengeStepsCount", {"texts/stepsLeft", corvane::DumpStyle::IfShown}};
+
+    Part adUndoTips_{this, "adUndoTips", "badges/adUndoTips"};
+    Picture resetADImage_{this, "resetADImage", "badges/resetAD"};
+    Part infoRedPoint_{this, "InfoRedPoint", "badges/infoRedPoint"};
+    Part redPoint_{this, "RedPoint", "badges/challengeRedPoint"};
+    Part levelTitle_{this, "levelTitle", "badges/levelTitle"};
+
+    Text textChallengeState_{this, "textChallengeState"};
+    Text textChallengeLockState_{this, "textChallengeLockState"};
+    Text textNormalChallengeState_{this, "textNormalChallengeState"};
+    Text textNormalChallengeLockState_{this, "textNormalChallengeLockState"};
+    Text textChallengeSteps_{this, "textChallengeSteps"};
+    Text skipLevelText_{this, "skipLevelText"};
+    corvane::PageElement<engine::Animator> btnExtraBottleAnimation_{this, "btnExtraBottle"};
+    Picture speedUpImage_{this, "speedUpImage"};
+    Picture challengeIconImage_{this, "challengeIconImage"};
+    Picture normalChallengeIconImage_{this, "normalChallengeIconImage"};
+    Picture extraBottleIconImage_{this, "extraBottleIconImage"};
+    Picture undoIconImage_{this, "undoIconImage"};
+    Picture skipLevelImage_{this, "skipLevelImage"};
+
     float challengeTimeClock_ = 0.0f;
-    engine::Ref<engine::Button> btnReset_;
-    engine::Ref<engine::Button> btnUndo_;
-    engine::Ref<engine::Button> btnExtraBottle_;
-    engine::Ref<engine::Animator> btnExtraBottleAnimation_;
-    engine::Ref<engine::Button> btnMoreGame_;
-    engine::Ref<engine::Button> btnSetting_;
-    engine::Ref<engine::Button> btnSkipLevel_;
-    engine::Ref<engine::TextLabel> skipLevelText_;
-    engine::Ref<engine::Button> btnSpeedUp_;
-    static inline engine::Ref<engine::TextLabel> timeText_;
-    engine::Ref<engine::Image> speedUpImage_;
-    engine::Ref<engine::Button> btnChallenge_;
-    engine::Ref<engine::SceneObject> redPoint_;
-    engine::Ref<engine::SceneObject> infoRedPoint_;
-    engine::Ref<engine::Button> btnExitChallenge_;
-    engine::Ref<engine::Button> btnNormalChallenge_;
-    engine::Ref<engine::SceneObject> adUndoTips_;
-    engine::Ref<engine::SceneObject> levelTitle_;
-    engine::Ref<engine::SceneObject> challengeTitle_;
-    engine::Ref<engine::Image> challengeIconImage_;
-    engine::Ref<engine::Image> normalChallengeIconImage_;
-    engine::Ref<engine::Image> extraBottleIconImage_;
-    engine::Ref<engine::Image> undoIconImage_;
-    engine::Ref<engine::Image> skipLevelImage_;
-    engine::Ref<engine::Image> resetADImage_;
-    static inline bool canShow_ = false;
     engine::Tween skipTweener_;
     engine::Tween challengeTweener_;
     engine::Tween signInTweener_;
@@ -188,8 +206,7 @@ private:
     engine::Tween noStepsPulse_;
     float updateTimer_ = 0.0f;
 
-    std::string shopButtonName_;
-    bool listening_ = false;
+    static inline bool canShow_ = false;
     static inline OfflineMinutes offlineMinutes_;
 };
 

@@ -1,5 +1,6 @@
 #include "game/pages/PageComponentTypes.h"
 
+#include "framework/ui/TemplatePage.h"
 #include "framework/ui/UIManager.h"
 #include "game/pages/MainPage.h"
 #include "game/pages/PageShortcuts.h"
@@ -12,11 +13,10 @@ namespace game {
 
 namespace {
 
-template <typename Page>
 nlohmann::ordered_json PageDump(std::string_view name) {
     const auto& pages = corvane::UIManager::Pages();
     auto found = pages.find(name);
-    auto* page = found == pages.end() ? nullptr : dynamic_cast<Page*>(found->second.Get());
+    auto* page = found == pages.end() ? nullptr : dynamic_cast<corvane::TemplatePage*>(found->second.Get());
     return page ? page->DumpJson() : nlohmann::ordered_json(nullptr);
 }
 
@@ -24,8 +24,8 @@ nlohmann::ordered_json PageDump(std::string_view name) {
 
 void RegisterPageComponentTypes() {
     auto& hooks = engine::AutomationHooks::Main();
-    hooks.SetDumpSection("mainPage", [] { return PageDump<MainPage>("Main"); });
-    hooks.SetDumpSection("settlePage", [] { return PageDump<SettlePage>("Settle"); });
+    hooks.SetDumpSection("mainPage", [] { return PageDump("Main"); });
+    hooks.SetDumpSection("settlePage", [] { return PageDump("Settle"); });
     engine::ComponentTypes::Register<MainPage>(
         std::string(MainPage::kTypeName), [](MainPage& page, const auto& values, const auto& context) {
             corvane::UIBasePage::ReadPageValues(page, values, context);

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <string_view>
 
-#include "framework/ui/UIBasePage.h"
-#include "platform/core/Ref.h"
-#include "platform/tween/TweenSequence.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/GroupOpacity.h"
-#include "platform/ui/RectPlacement.h"
+#include "framework/ui/DialogAnimation.h"
+#include "framework/ui/TemplatePage.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/TextLabel.h"
 
 namespace game {
@@ -19,7 +14,7 @@ namespace game {
 // video's coins in their place, asks for the level-end interstitial and the store review at
 // their levels, tells how many coins a shop item still needs, and leads to the next level or to
 // the shop. While it is open GameController::CurLevelIndex is still the level just won.
-class SettlePage : public corvane::UIBasePage {
+class SettlePage : public corvane::TemplatePage {
 public:
     static constexpr std::string_view kTypeName = "SettlePage";
     static constexpr float ScaleInSeconds = 0.3f;
@@ -43,33 +38,33 @@ public:
     void GoShopping();
     void Close();
 
-    // The page as a tester sees it, and what its openings asked for this run (the state dump's
-    // "settlePage").
-    nlohmann::ordered_json DumpJson() const;
-
 protected:
-    void OnCreated() override;
-    void OnDestroyed() override;
+    void OnPageCreated() override;
 
 private:
-    void FindElements();
-    void WireButtons();
-    void BuildOpenSequence();
+    using Text = corvane::PageElement<engine::TextLabel>;
+
     void PayAndClose(int coins);
     void PlaySound(bool open) const;
 
-    engine::Ref<engine::Button> nextLevelBtn_;
-    engine::Ref<engine::Button> middleNextLevelBtn_;
-    engine::Ref<engine::Button> redEnvelopeBtn_;
-    engine::Ref<engine::Button> shopBtn_;
-    engine::Ref<engine::TextLabel> coinAmountText_;
-    engine::Ref<engine::RectPlacement> trans_;
-    engine::Ref<engine::GroupOpacity> canvasGroup_;
-    engine::TweenSequence openSequence_;
-    engine::Ref<engine::TextLabel> coinText_;
-    engine::Ref<engine::TextLabel> suggestText_;
-    engine::Ref<engine::SceneObject> redPoint_;
-    bool listening_ = false;
+    // The template's elements, in the order of the state dump's "settlePage", and what the
+    // page's openings asked for this run.
+    corvane::PageButton nextLevelBtn_{this, "nextLevelBtn", &SettlePage::NextLevel, "buttons/next"};
+    corvane::PageButton middleNextLevelBtn_{this, "middleNextLevelBtn", &SettlePage::NextLevel,
+                                            "buttons/middleNext"};
+    corvane::PageButton redEnvelopeBtn_{this, "redEnvelopeBtn", &SettlePage::GetReward,
+                                        "buttons/redEnvelope"};
+    corvane::PageButton shopBtn_{this, "shopBtn", &SettlePage::GoShopping, "buttons/shop"};
+    Text coinAmountText_{this, "coinAmountText", "texts/coinAmount"};
+    Text coinText_{this, "coinText", "texts/coin"};
+    Text suggestText_{this, "suggestText", "texts/suggest"};
+    // Its own switch: a tester reads it after the page has closed, once the next level started.
+    corvane::PageElement<engine::SceneObject> redPoint_{
+        this, "RedPoint", {"redPoint", corvane::DumpStyle::ActiveSelf}};
+    corvane::PageDumpValue openingsDump_{this, "openings", [this] { return openings_; }};
+    corvane::PageDumpValue storeReviewsDump_{this, "storeReviews", [this] { return storeReviews_; }};
+
+    corvane::DialogAnimation opening_;
     // A reward is paid once per opening: a second tap, or a video finishing after a tap on next,
     // must not pay again or start a second level.
     bool paid_ = false;

@@ -1,22 +1,23 @@
 #pragma once
 
-#include <SDL_render.h>
-
 #include <filesystem>
 #include <string>
 
-#include "platform/app/DrawPasses.h"
+#include "platform/render/DrawPasses.h"
 
 namespace engine {
 
+class DrawTarget;
+
 // Where frames go: a window, an offscreen surface, or nowhere. The run loop clears it, lets the
-// draw passes draw, and presents it; screenshots read what was drawn since the last clear.
+// draw passes draw on its draw target, and presents it; screenshots read what was drawn since
+// the last clear.
 class Display {
 public:
     virtual ~Display() = default;
 
     // Nothing for a display that draws nothing.
-    virtual SDL_Renderer* Renderer() = 0;
+    virtual DrawTarget* Target() = 0;
     virtual int PixelWidth() const = 0;
     virtual int PixelHeight() const = 0;
 
@@ -29,8 +30,8 @@ public:
     // Clears, runs the passes, and leaves the frame unpresented.
     void Draw(DrawPasses& passes);
 
-    // The display the game is running on, for code that needs the renderer or the screen size
-    // outside a draw pass (texture loading, the canvas scaler). Nothing outside a run.
+    // The display the game is running on, for code that needs the screen size outside a draw
+    // pass (the canvas scaler). Nothing outside a run.
     static Display* Current();
 };
 
@@ -45,8 +46,5 @@ public:
 private:
     Display* previous_;
 };
-
-// Saves what `renderer` has drawn so far (before presenting it) as a PNG.
-bool SaveRendererPng(SDL_Renderer& renderer, const std::filesystem::path& file, std::string& error);
 
 }  // namespace engine

@@ -1,19 +1,9 @@
 #include "platform/app/FramePacer.h"
 
-#include <SDL_timer.h>
-
 #include <algorithm>
 #include <utility>
 
 namespace engine {
-
-RealTimePacer::RealTimePacer()
-    : RealTimePacer(
-          [] {
-              return static_cast<double>(SDL_GetPerformanceCounter()) /
-                     static_cast<double>(SDL_GetPerformanceFrequency());
-          },
-          [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000.0)); }) {}
 
 RealTimePacer::RealTimePacer(Clock clock, Sleep sleep) : clock_(std::move(clock)), sleep_(std::move(sleep)) {}
 

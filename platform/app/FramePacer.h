@@ -32,7 +32,7 @@ public:
     using Clock = std::function<double()>;      // seconds, monotonic
     using Sleep = std::function<void(double)>;  // seconds
 
-    RealTimePacer();  // SDL's performance counter and SDL_Delay
+    RealTimePacer();  // the system's clock and sleep (sdl/RealTimeClock.cpp)
     RealTimePacer(Clock clock, Sleep sleep);
 
     double NextFrameDelta() override;

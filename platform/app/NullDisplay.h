@@ -9,7 +9,7 @@ class NullDisplay final : public Display {
 public:
     NullDisplay(int width, int height) : width_(width), height_(height) {}
 
-    SDL_Renderer* Renderer() override { return nullptr; }
+    DrawTarget* Target() override { return nullptr; }
     int PixelWidth() const override { return width_; }
     int PixelHeight() const override { return height_; }
     void Clear() override {}

@@ -1,38 +1,30 @@
 #include "platform/app/OffscreenDisplay.h"
 
+#include "platform/render/DrawTarget.h"
+
 #include <utility>
 
 namespace engine {
 
 std::unique_ptr<OffscreenDisplay> OffscreenDisplay::Create(int width, int height, std::string& error) {
-    SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) {
-        error = SDL_GetError();
+    std::unique_ptr<OffscreenCanvas> canvas = OffscreenCanvas::Create({width, height}, &error);
+    if (!canvas) {
         return nullptr;
     }
-    SdlRendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    if (!renderer) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    return std::unique_ptr<OffscreenDisplay>(new OffscreenDisplay(std::move(surface), std::move(renderer)));
+    return std::unique_ptr<OffscreenDisplay>(new OffscreenDisplay(std::move(canvas)));
 }
-
-OffscreenDisplay::OffscreenDisplay(SdlSurfacePtr surface, SdlRendererPtr renderer)
-    : surface_(std::move(surface)), renderer_(std::move(renderer)) {}
 
 void OffscreenDisplay::Clear() {
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
+    canvas_->Target().Clear(Color::Black());
 }
 
-// The software renderer draws straight into the surface, so presenting only flushes queued work.
+// The software renderer draws straight into the surface, so presenting only finishes queued work.
 void OffscreenDisplay::Present() {
-    SDL_RenderPresent(renderer_.get());
+    canvas_->Flush();
 }
 
 bool OffscreenDisplay::SavePng(const std::filesystem::path& file, std::string& error) {
-    return SaveRendererPng(*renderer_, file, error);
+    return canvas_->SavePng(file, &error);
 }
 
 }  // namespace engine

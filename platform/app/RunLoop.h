@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "platform/app/Display.h"
-#include "platform/app/DrawPasses.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/FrameDriver.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/automation/ScriptRunner.h"
+#include "platform/render/DrawPasses.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/audio/AudioClips.h"
-#include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/SilentAudioDevice.h"
+#include "platform/audio/sdl/MixerAudioDevice.h"
 #include "platform/base/Log.h"
 
 namespace engine {

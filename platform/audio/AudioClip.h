@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// A sound loaded once from a WAV or Ogg file and shared by every source that plays it. Its length
+// A sound loaded once from a WAV or Ogg asset and shared by every source that plays it. Its length
 // is known as soon as it is loaded; the back-end may decode its samples only when first played.
 class AudioClip {
 public:

@@ -1,13 +1,12 @@
 #include "platform/audio/AudioClips.h"
 
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/base/AssetRoots.h"
+#include "platform/base/AssetSource.h"
 #include "platform/base/Log.h"
 
 namespace engine {
@@ -18,15 +17,16 @@ std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Cache() {
     return cache;
 }
 
-std::optional<std::filesystem::path> Resolve(std::string_view path) {
-    const std::filesystem::path direct{std::string(path)};
-    std::error_code error;
-    if (std::filesystem::is_regular_file(direct, error)) {
-        return direct;
-    }
+struct FoundClip {
+    std::string path;
+    AssetBytes bytes;
+};
+
+std::optional<FoundClip> Find(std::string_view path) {
     for (const char* extension : {"", ".wav", ".ogg"}) {
-        if (auto found = AssetRoots::Find(std::string(path) + extension)) {
-            return found;
+        std::string candidate = std::string(path) + extension;
+        if (auto bytes = AssetSource::Current().Read(candidate)) {
+            return FoundClip{std::move(candidate), std::move(*bytes)};
         }
     }
     return std::nullopt;
@@ -39,12 +39,12 @@ std::shared_ptr<const AudioClip> AudioClips::Load(std::string_view path) {
     if (auto cached = cache.find(path); cached != cache.end()) {
         return cached->second;
     }
-    auto file = Resolve(path);
-    if (!file) {
+    std::optional<FoundClip> found = Find(path);
+    if (!found) {
         Log::Errorf("[Audio] no clip at '{}'", path);
         return nullptr;
     }
-    auto clip = Audio::Device().LoadClip(*file);
+    auto clip = Audio::Device().LoadClip(std::move(found->path), found->bytes);
     if (clip) {
         cache.emplace(std::string(path), clip);
     }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/audio/AudioClip.h"
@@ -25,8 +26,9 @@ public:
     virtual ~AudioDevice() = default;
 
     virtual std::string_view Name() const = 0;
-    // Nothing when the file cannot be read or decoded.
-    virtual std::shared_ptr<const AudioClip> LoadClip(const std::filesystem::path& file) = 0;
+    // The clip in `bytes`, the file at the asset path `path`. Nothing when it cannot be decoded.
+    virtual std::shared_ptr<const AudioClip> LoadClip(std::string path,
+                                                      std::span<const std::uint8_t> bytes) = 0;
 
     // Loop and pitch are fixed for the life of a voice; volume can change while it plays.
     virtual VoiceId Start(const AudioClip& clip, const VoiceSettings& settings) = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -49,33 +48,7 @@ private:
     std::span<const std::uint8_t> bytes_;
 };
 
-// Bytes read from a file only where they are asked for: a clip's length is in a few header
-// bytes (and, for Ogg, its last page), so the samples themselves are never read.
-class FileBytes {
-public:
-    FileBytes(std::ifstream& in, std::uint64_t size) : in_(in), size_(size) {}
-    std::uint64_t Size() const { return size_; }
-    // The span lasts until the next Read.
-    std::span<const std::uint8_t> Read(std::uint64_t at, std::size_t count) {
-        if (at >= size_) {
-            return {};
-        }
-        buffer_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, size_ - at)));
-        in_.clear();
-        in_.seekg(static_cast<std::streamoff>(at));
-        in_.read(reinterpret_cast<char*>(buffer_.data()), static_cast<std::streamsize>(buffer_.size()));
-        buffer_.resize(static_cast<std::size_t>(std::max<std::streamsize>(in_.gcount(), 0)));
-        return buffer_;
-    }
-
-private:
-    std::ifstream& in_;
-    std::uint64_t size_;
-    std::vector<std::uint8_t> buffer_;
-};
-
-template <typename Bytes>
-std::optional<ClipFormat> WavFormat(Bytes& bytes) {
+std::optional<ClipFormat> WavFormat(MemoryBytes& bytes) {
     const std::uint64_t total = bytes.Size();
     const auto head = bytes.Read(0, 12);
     if (head.size() < 12 || !HasTag(head, 0, "RIFF") || !HasTag(head, 8, "WAVE")) {
@@ -111,8 +84,7 @@ std::optional<ClipFormat> WavFormat(Bytes& bytes) {
 }
 
 // The position of the stream's last sample, from the last of its pages on which a packet ends.
-template <typename Bytes>
-std::optional<std::uint64_t> LastGranule(Bytes& bytes, std::uint32_t serial) {
+std::optional<std::uint64_t> LastGranule(MemoryBytes& bytes, std::uint32_t serial) {
     const std::uint64_t total = bytes.Size();
     if (total < kOggPageHeader) {
         return std::nullopt;
@@ -140,8 +112,7 @@ std::optional<std::uint64_t> LastGranule(Bytes& bytes, std::uint32_t serial) {
     }
 }
 
-template <typename Bytes>
-std::optional<ClipFormat> OggFormat(Bytes& bytes) {
+std::optional<ClipFormat> OggFormat(MemoryBytes& bytes) {
     const auto page = bytes.Read(0, kOggPageHeader);
     if (page.size() < kOggPageHeader || !HasTag(page, 0, "OggS")) {
         return std::nullopt;
@@ -187,20 +158,11 @@ std::optional<ClipFormat> ReadOggFormat(std::span<const std::uint8_t> bytes) {
     return OggFormat(memory);
 }
 
-std::optional<ClipFormat> ReadClipFormat(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) {
-        return std::nullopt;
-    }
-    const std::streamoff size = in.tellg();
-    if (size < 0) {
-        return std::nullopt;
-    }
-    FileBytes bytes(in, static_cast<std::uint64_t>(size));
-    if (auto wav = WavFormat(bytes)) {
+std::optional<ClipFormat> ReadClipFormat(std::span<const std::uint8_t> bytes) {
+    if (auto wav = ReadWavFormat(bytes)) {
         return wav;
     }
-    return OggFormat(bytes);
+    return ReadOggFormat(bytes);
 }
 
 }  // namespace engine

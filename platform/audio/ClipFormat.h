@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
 
@@ -18,7 +17,7 @@ struct ClipFormat {
 
 std::optional<ClipFormat> ReadWavFormat(std::span<const std::uint8_t> bytes);
 std::optional<ClipFormat> ReadOggFormat(std::span<const std::uint8_t> bytes);
-// By content, whatever the file is called. Nothing when the file is missing or neither format.
-std::optional<ClipFormat> ReadClipFormat(const std::filesystem::path& file);
+// By content, whatever the file is called. Nothing when it is neither format.
+std::optional<ClipFormat> ReadClipFormat(std::span<const std::uint8_t> bytes);
 
 }  // namespace engine

@@ -7,13 +7,14 @@
 
 namespace engine {
 
-std::shared_ptr<const AudioClip> SilentAudioDevice::LoadClip(const std::filesystem::path& file) {
-    auto format = ReadClipFormat(file);
+std::shared_ptr<const AudioClip> SilentAudioDevice::LoadClip(std::string path,
+                                                             std::span<const std::uint8_t> bytes) {
+    auto format = ReadClipFormat(bytes);
     if (!format) {
-        Log::Errorf("[Audio] '{}' is neither a WAV nor an Ogg file", file.string());
+        Log::Errorf("[Audio] '{}' is neither a WAV nor an Ogg file", path);
         return nullptr;
     }
-    return std::make_shared<const AudioClip>(file.string(), format->DurationSeconds(), nullptr);
+    return std::make_shared<const AudioClip>(std::move(path), format->DurationSeconds(), nullptr);
 }
 
 VoiceId SilentAudioDevice::Start(const AudioClip& clip, const VoiceSettings& settings) {

@@ -1,9 +1,6 @@
 #include "platform/base/ConfigAssets.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "platform/base/AssetRoots.h"
+#include "platform/base/AssetSource.h"
 #include "platform/base/Log.h"
 
 namespace engine {
@@ -22,13 +19,11 @@ std::shared_ptr<const nlohmann::ordered_json> ConfigAssets::LoadJson(std::string
         return found->second;
     }
     std::shared_ptr<const nlohmann::ordered_json> result;
-    if (auto file = AssetRoots::Find(std::string(resourcePath) + ".json")) {
-        std::ifstream in(*file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    const std::string file = std::string(resourcePath) + ".json";
+    if (auto bytes = AssetSource::Current().Read(file)) {
+        auto parsed = nlohmann::ordered_json::parse(bytes->begin(), bytes->end(), nullptr, false);
         if (parsed.is_discarded()) {
-            Log::Errorf("ConfigAssets: '{}' is not valid JSON ({})", resourcePath, file->string());
+            Log::Errorf("ConfigAssets: '{}' is not valid JSON ({})", resourcePath, file);
         } else {
             result = std::make_shared<const nlohmann::ordered_json>(std::move(parsed));
         }

@@ -1,8 +1,5 @@
 #include "platform/base/DataFolder.h"
 
-#include <SDL.h>
-
-#include <memory>
 #include <optional>
 
 #include "platform/base/Log.h"
@@ -31,14 +28,6 @@ const std::filesystem::path& DataFolder::Path() {
         Set(UserDataFolder());
     }
     return *Chosen();
-}
-
-std::filesystem::path DataFolder::UserDataFolder() {
-    std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("Velmor", "WaterSort"), SDL_free);
-    if (path) {
-        return std::filesystem::path(path.get());
-    }
-    return std::filesystem::temp_directory_path() / "watersort";
 }
 
 }  // namespace engine

@@ -1,74 +1,112 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
+
+#include "platform/base/JsonValue.h"
 
 namespace engine {
 
-// A record's JSON members, declared once: each field's member name and where it lives. The same
-// list writes the record (members in the listed order, for files whose order matters) and reads
-// it back, so a field cannot be written under one name and read under another.
+// A record's JSON members, declared once: each field's member name, where it lives and, when
+// it needs one, the conversion it goes through. The same list writes the record (members in the
+// listed order, for files whose order matters) and reads it back, so a field cannot be written
+// under one name and read under another.
 //
-//   inline constexpr engine::JsonFieldList kGameConfigFields{
+//   constexpr engine::JsonFieldList kGameConfigFields{
 //       engine::JsonField{"normalCoinGain", &GameConfig::normalCoinGain},
 //       engine::JsonField{"watchCoinGain", &GameConfig::watchCoinGain}};
 //   void from_json(const nlohmann::ordered_json& json, GameConfig& config) {
 //       kGameConfigFields.Read(json, config);
 //   }
 //
-// A list declared inside the record's class (or a friend) may name private members. Values go
-// through nlohmann's own conversions, so a field of a record type uses that type's list in turn.
-template <typename Record, typename T>
+// Values are checked as JsonValue reads them unless a field names another conversion:
+//   engine::JsonField{"Pour", &AudioConfig::Pour, ClipsByPath{}}
+// A list declared inside the record's class (or a friend) may name private members.
+template <typename Record, typename T, typename Conversion = JsonValue>
 struct JsonField {
+    using RecordType = Record;
+
     std::string_view name;
     T Record::*member;
+    Conversion conversion{};
 };
 
 // Spelled out: not every compiler we build with deduces an aggregate's arguments by itself.
 template <typename Record, typename T>
 JsonField(std::string_view, T Record::*) -> JsonField<Record, T>;
+template <typename Record, typename T, typename Conversion>
+JsonField(std::string_view, T Record::*, Conversion) -> JsonField<Record, T, Conversion>;
 
 // What reading does with a member the JSON lacks.
 enum class MissingMember {
-    KeepDefault,  // the field keeps what the record had (assets written before the field existed)
-    Fail,         // the read throws nlohmann's out_of_range error, naming the member
+    KeepDefault,  // the field keeps what the record had (files written before the field existed)
+    Fail,         // the read throws a JsonFieldError "<member>: missing"
 };
 
-template <typename Record, typename... T>
+// Reads the member `name` of a JSON object into value when it is there (true) and leaves value
+// as it is otherwise (false). A member that is there but does not fit throws a JsonFieldError
+// naming it: a value that is there but unreadable is never silently replaced. So does a json
+// that is not an object at all.
+template <typename Json, typename T, typename Conversion = JsonValue>
+bool ReadJsonMember(const Json& json, std::string_view name, T& value, const Conversion& conversion = {}) {
+    if (!json.is_object()) {
+        throw JsonFieldError({}, fmt::format("{} where an object belongs", json.type_name()));
+    }
+    const auto found = json.find(name);
+    if (found == json.end()) {
+        return false;
+    }
+    ReadJsonAt(name, *found, value, conversion);
+    return true;
+}
+
+template <typename... Fields>
 class JsonFieldList {
 public:
-    constexpr explicit JsonFieldList(JsonField<Record, T>... fields) : fields_(fields...) {}
+    using Record = typename std::tuple_element_t<0, std::tuple<Fields...>>::RecordType;
+    static_assert((std::is_same_v<typename Fields::RecordType, Record> && ...),
+                  "every field of a list belongs to the same record");
 
+    constexpr explicit JsonFieldList(Fields... fields) : fields_(fields...) {}
+
+    // Makes json an object (unless it is one already) and sets the listed members in order.
     template <typename Json>
     void Write(Json& json, const Record& record) const {
+        if (!json.is_object()) {
+            json = Json::object();
+        }
         std::apply(
-            [&](const auto&... field) { ((json[std::string(field.name)] = record.*field.member), ...); },
+            [&](const auto&... field) {
+                (field.conversion.Write(json[std::string(field.name)], record.*field.member, field.name),
+                 ...);
+            },
             fields_);
     }
 
-    // A member of the wrong type throws nlohmann's type_error, whatever `missing` says: a value
-    // that is there but unreadable is never silently replaced.
+    // Reads the listed members of a JSON object; members it does not list are ignored. Anything
+    // but an object, and a member that does not fit, throws a JsonFieldError naming where.
     template <typename Json>
     void Read(const Json& json, Record& record, MissingMember missing = MissingMember::KeepDefault) const {
         std::apply([&](const auto&... field) { (ReadOne(json, record, field, missing), ...); }, fields_);
     }
 
-    static constexpr std::size_t Count() { return sizeof...(T); }
+    static constexpr std::size_t Count() { return sizeof...(Fields); }
 
 private:
     template <typename Json, typename Field>
     static void ReadOne(const Json& json, Record& record, const Field& field, MissingMember missing) {
-        const auto found = json.find(field.name);
-        if (found != json.end()) {
-            found->get_to(record.*field.member);
-        } else if (missing == MissingMember::Fail) {
-            json.at(std::string(field.name));  // throws, naming the member
+        if (!ReadJsonMember(json, field.name, record.*field.member, field.conversion) &&
+            missing == MissingMember::Fail) {
+            throw JsonFieldError(std::string(field.name), "missing");
         }
     }
 
-    std::tuple<JsonField<Record, T>...> fields_;
+    std::tuple<Fields...> fields_;
 };
 
 }  // namespace engine

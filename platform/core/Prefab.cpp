@@ -1,11 +1,14 @@
 #include "platform/core/Prefab.h"
 
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "platform/base/ConfigAssets.h"
 #include "platform/base/Log.h"
 #include "platform/core/ComponentTypes.h"
 #include "platform/core/Lifecycle.h"
+#include "platform/core/PrefabParse.h"
 
 namespace engine {
 namespace {
@@ -17,39 +20,56 @@ std::map<std::string, std::shared_ptr<const PrefabTemplate>, std::less<>>& Cache
     return *cache;
 }
 
-PrefabNode ParseNode(const Json& json) {
-    PrefabNode node;
-    node.name = json.at("name").get<std::string>();
-    node.active = json.value("active", true);
-    if (auto transform = json.find("transform"); transform != json.end()) {
-        node.position = JsonToVec3(transform->value("position", Json()), glm::vec3(0.0f));
-        const Json& rotation = transform->value("rotation", Json());
-        node.eulerAngles =
-            rotation.is_number() ? glm::vec3(0, 0, rotation.get<float>()) : JsonToVec3(rotation);
-        node.scale = JsonToVec3(transform->value("scale", Json()), glm::vec3(1.0f));
-    }
-    if (auto components = json.find("components"); components != json.end()) {
-        for (const Json& entry : *components) {
-            node.components.push_back({entry.at("type").get<std::string>(), entry.value("enabled", true),
-                                       entry.value("values", Json::object())});
-        }
-    }
-    if (auto children = json.find("children"); children != json.end()) {
-        for (const Json& child : *children) {
-            node.children.push_back(ParseNode(child));
-        }
-    }
-    return node;
+// The templates being read right now, innermost last: a reference to one of them is a loop.
+std::vector<std::string>& TemplatesBeingRead() {
+    static auto* reading = new std::vector<std::string>;
+    return *reading;
 }
+
+class ReadingTemplate {
+public:
+    explicit ReadingTemplate(std::string_view resourcePath) {
+        TemplatesBeingRead().emplace_back(resourcePath);
+    }
+    ~ReadingTemplate() { TemplatesBeingRead().pop_back(); }
+    ReadingTemplate(const ReadingTemplate&) = delete;
+    ReadingTemplate& operator=(const ReadingTemplate&) = delete;
+};
+
+std::shared_ptr<const PrefabTemplate> ReferencedTemplate(std::string_view resourcePath) {
+    const auto& reading = TemplatesBeingRead();
+    if (std::find(reading.begin(), reading.end(), resourcePath) != reading.end()) {
+        throw std::runtime_error("the template '" + std::string(resourcePath) + "' refers back to itself");
+    }
+    auto prefab = Prefabs::Load(resourcePath);
+    if (!prefab) {
+        throw std::runtime_error("the template '" + std::string(resourcePath) +
+                                 "' it refers to cannot be read");
+    }
+    return prefab;
+}
+
+// Whose paths a component's values use: the root of the template its node came from.
+struct ValueScope {
+    SceneObject* root;
+    std::string_view origin;
+};
 
 struct PendingValues {
     Component* component;
     const PrefabNode::ComponentEntry* entry;
+    ValueScope scope;
 };
 
-SceneObject& BuildNode(const PrefabNode& node, SceneObject* parent, std::string_view origin,
+SceneObject& BuildNode(const PrefabNode& node, SceneObject* parent, ValueScope scope,
                        std::vector<PendingValues>& pending) {
     SceneObject& object = SceneObject::Create(node.name, parent);
+    if (!node.fromTemplate.empty()) {
+        scope = ValueScope{&object, node.fromTemplate};
+    } else if (!scope.root) {
+        scope.root = &object;
+    }
+    const std::string_view origin = scope.origin;
     Transform& transform = object.GetTransform();
     transform.SetLocalPosition(node.position);
     transform.SetLocalEulerAngles(node.eulerAngles);
@@ -63,10 +83,10 @@ SceneObject& BuildNode(const PrefabNode& node, SceneObject* parent, std::string_
             continue;
         }
         component->SetEnabled(entry.enabled);
-        pending.push_back({component, &entry});
+        pending.push_back({component, &entry, scope});
     }
     for (const auto& child : node.children) {
-        BuildNode(child, &object, origin, pending);
+        BuildNode(child, &object, scope, pending);
     }
     return object;
 }
@@ -101,7 +121,7 @@ glm::vec4 JsonToColor(const Json& json, glm::vec4 fallback) {
 std::shared_ptr<const PrefabTemplate> PrefabTemplate::FromJson(const Json& json, std::string_view origin) {
     try {
         auto prefab = std::make_shared<PrefabTemplate>();
-        prefab->root_ = ParseNode(json);
+        prefab->root_ = detail::ParsePrefabNode(json, ReferencedTemplate);
         prefab->origin_ = std::string(origin);
         return prefab;
     } catch (const std::exception& error) {
@@ -132,6 +152,7 @@ std::shared_ptr<const PrefabTemplate> Prefabs::Load(std::string_view resourcePat
     }
     std::shared_ptr<const PrefabTemplate> prefab;
     if (auto json = ConfigAssets::LoadJson(resourcePath)) {
+        const ReadingTemplate reading(resourcePath);
         prefab = PrefabTemplate::FromJson(*json, resourcePath);
     }
     // Missing and broken templates are remembered too: they are reported once, not every time.
@@ -153,9 +174,9 @@ SceneObject* Prefabs::Instantiate(std::string_view resourcePath, SceneObject* pa
 SceneObject& Prefabs::Instantiate(const PrefabTemplate& prefab, SceneObject* parent) {
     detail::LifecycleHold hold;
     std::vector<PendingValues> pending;
-    SceneObject& root = BuildNode(prefab.Root(), parent, prefab.Origin(), pending);
-    PrefabContext context(root, prefab.Origin());
+    SceneObject& root = BuildNode(prefab.Root(), parent, ValueScope{nullptr, prefab.Origin()}, pending);
     for (const PendingValues& values : pending) {
+        const PrefabContext context(*values.scope.root, values.scope.origin);
         try {
             ComponentTypes::ReadValues(values.entry->type, *values.component, values.entry->values, context);
         } catch (const std::exception& error) {

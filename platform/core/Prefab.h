@@ -24,6 +24,25 @@ namespace engine {
 //
 // Everything but "name" is optional ("rotation" may also be a single z angle). Component types
 // come from ComponentTypes; an unknown type is logged and left out.
+//
+// A node may be another template, so that parts used on many pages (a button, a caption) are
+// written once. The node starts as a copy of that template's tree, name and all, and then takes
+// its changes:
+//
+//     { "template": "Pages/Parts/AidButton", "name": "btnUndo",
+//       "values": { "RectPlacement": { "anchoredPosition": [0, 150] } },
+//       "overrides": { "icon": { "name": "undoIconImage",
+//                                "values": { "Image": { "sprite": "Sprites/icons/icon_undo" } } } },
+//       "components": [ ... ], "children": [ ... ] }
+//
+// "name", "active" and "transform" replace the template root's; "values" changes members of the
+// root's components by type, member by member; "components" and "children" are added after the
+// template's own. "overrides" makes the same changes to nodes inside the template, by their path
+// in it ("caption", "badge/count"). Inside a referenced template, paths in component values
+// lead from where the template is used, so a part works the same on every page; they follow
+// the names of the copy, so a node such a path leads to keeps its name. A reference
+// that cannot be resolved (no such template, a path or component it lacks, a template that
+// refers back to itself) makes the whole template unreadable, with an error saying why.
 struct PrefabNode {
     struct ComponentEntry {
         std::string type;
@@ -37,6 +56,9 @@ struct PrefabNode {
     glm::vec3 scale{1.0f};
     std::vector<ComponentEntry> components;
     std::vector<PrefabNode> children;
+    // The template this node is a copy of ("" for a node written out in place): paths in the
+    // values below it lead from here.
+    std::string fromTemplate;
 };
 
 class PrefabTemplate {

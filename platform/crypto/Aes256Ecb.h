@@ -1,12 +1,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
-
-#include "platform/crypto/OpenSslHandles.h"
 
 namespace engine {
 
@@ -18,14 +17,17 @@ public:
     using Key = std::array<unsigned char, KeySize>;
 
     explicit Aes256Ecb(const Key& key);
+    ~Aes256Ecb();
+    Aes256Ecb(const Aes256Ecb&) = delete;
+    Aes256Ecb& operator=(const Aes256Ecb&) = delete;
 
     std::vector<unsigned char> Encrypt(std::span<const unsigned char> plain);
     // Nothing when the length is not whole blocks or the padding is wrong (usually: another key).
     std::optional<std::vector<unsigned char>> Decrypt(std::span<const unsigned char> encrypted);
 
 private:
-    CipherContext encryptor_;
-    CipherContext decryptor_;
+    struct Contexts;  // the cipher library's, for encrypting and for decrypting
+    std::unique_ptr<Contexts> contexts_;
 };
 
 }  // namespace engine

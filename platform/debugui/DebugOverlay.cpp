@@ -66,7 +66,7 @@ void DebugOverlay::Draw(const DrawPasses::Target& target) {
     if (contents_) {
         contents_();
     }
-    surface_.Render(target.renderer);
+    surface_.Render(target.drawTarget);
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/app/DrawPasses.h"
 #include "platform/debugui/DebugSurface.h"
 #include "platform/input/InputReceiver.h"
 #include "platform/input/InputRouter.h"
+#include "platform/render/DrawPasses.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,10 @@
 #include "platform/debugui/DebugSurface.h"
 
 #include "platform/base/Log.h"
+#include "platform/debugui/ConsoleKeys.h"
 #include "platform/input/KeyPress.h"
 #include "platform/ui/FontLocator.h"
+#include "platform/ui/FontSet.h"
 
 #include <imgui.h>
 
@@ -10,7 +12,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <system_error>
 
 namespace engine {
 namespace {
@@ -30,32 +31,32 @@ private:
 };
 
 void MapKeys(ImGuiIO& io) {
-    const std::pair<ImGuiKey, SDL_Scancode> keys[] = {
-        {ImGuiKey_Tab, SDL_SCANCODE_TAB},
-        {ImGuiKey_LeftArrow, SDL_SCANCODE_LEFT},
-        {ImGuiKey_RightArrow, SDL_SCANCODE_RIGHT},
-        {ImGuiKey_UpArrow, SDL_SCANCODE_UP},
-        {ImGuiKey_DownArrow, SDL_SCANCODE_DOWN},
-        {ImGuiKey_PageUp, SDL_SCANCODE_PAGEUP},
-        {ImGuiKey_PageDown, SDL_SCANCODE_PAGEDOWN},
-        {ImGuiKey_Home, SDL_SCANCODE_HOME},
-        {ImGuiKey_End, SDL_SCANCODE_END},
-        {ImGuiKey_Insert, SDL_SCANCODE_INSERT},
-        {ImGuiKey_Delete, SDL_SCANCODE_DELETE},
-        {ImGuiKey_Backspace, SDL_SCANCODE_BACKSPACE},
-        {ImGuiKey_Space, SDL_SCANCODE_SPACE},
-        {ImGuiKey_Enter, SDL_SCANCODE_RETURN},
-        {ImGuiKey_Escape, SDL_SCANCODE_ESCAPE},
-        {ImGuiKey_KeyPadEnter, SDL_SCANCODE_KP_ENTER},
-        {ImGuiKey_A, SDL_SCANCODE_A},
-        {ImGuiKey_C, SDL_SCANCODE_C},
-        {ImGuiKey_V, SDL_SCANCODE_V},
-        {ImGuiKey_X, SDL_SCANCODE_X},
-        {ImGuiKey_Y, SDL_SCANCODE_Y},
-        {ImGuiKey_Z, SDL_SCANCODE_Z},
+    const std::pair<ImGuiKey, ConsoleKey> keys[] = {
+        {ImGuiKey_Tab, ConsoleKey::Tab},
+        {ImGuiKey_LeftArrow, ConsoleKey::LeftArrow},
+        {ImGuiKey_RightArrow, ConsoleKey::RightArrow},
+        {ImGuiKey_UpArrow, ConsoleKey::UpArrow},
+        {ImGuiKey_DownArrow, ConsoleKey::DownArrow},
+        {ImGuiKey_PageUp, ConsoleKey::PageUp},
+        {ImGuiKey_PageDown, ConsoleKey::PageDown},
+        {ImGuiKey_Home, ConsoleKey::Home},
+        {ImGuiKey_End, ConsoleKey::End},
+        {ImGuiKey_Insert, ConsoleKey::Insert},
+        {ImGuiKey_Delete, ConsoleKey::Delete},
+        {ImGuiKey_Backspace, ConsoleKey::Backspace},
+        {ImGuiKey_Space, ConsoleKey::Space},
+        {ImGuiKey_Enter, ConsoleKey::Enter},
+        {ImGuiKey_Escape, ConsoleKey::Escape},
+        {ImGuiKey_KeyPadEnter, ConsoleKey::KeypadEnter},
+        {ImGuiKey_A, ConsoleKey::A},
+        {ImGuiKey_C, ConsoleKey::C},
+        {ImGuiKey_V, ConsoleKey::V},
+        {ImGuiKey_X, ConsoleKey::X},
+        {ImGuiKey_Y, ConsoleKey::Y},
+        {ImGuiKey_Z, ConsoleKey::Z},
     };
-    for (const auto& [key, scancode] : keys) {
-        io.KeyMap[key] = scancode;
+    for (const auto& [key, consoleKey] : keys) {
+        io.KeyMap[key] = ConsoleKeyCode(consoleKey);
     }
 }
 
@@ -77,7 +78,7 @@ DebugSurface::DebugSurface(Options options) {
     io.IniFilename = nullptr;  // the console keeps no layout between runs
     io.LogFilename = nullptr;
     io.BackendPlatformName = "watersort-engine-input";
-    io.BackendRendererName = "watersort-sdl-renderer";
+    io.BackendRendererName = "watersort-draw-target";
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
     MapKeys(io);
@@ -94,18 +95,24 @@ DebugSurface::~DebugSurface() {
 void DebugSurface::LoadFonts(const Options& options) {
     ImGuiIO& io = ImGui::GetIO();
     const auto& font = FontLocator::GameFont();
-    std::error_code ignored;
-    if (options.chineseGlyphs && font && std::filesystem::exists(font->path, ignored)) {
+    if (options.chineseGlyphs && font) {
+        fontBytes_ = FontSet::Game().FileBytes();
+    }
+    if (fontBytes_) {
         ImFontConfig config;
         config.FontNo = font->faceIndex;
+        // The bytes stay ours: the game's text is drawn from them too.
+        config.FontDataOwnedByAtlas = false;
         // One sample per pixel keeps the atlas of a few thousand Chinese glyphs small.
         config.OversampleH = 1;
         config.OversampleV = 1;
         config.PixelSnapH = true;
-        const std::string path = font->path.string();
-        if (!io.Fonts->AddFontFromFileTTF(path.c_str(), options.fontPixelSize, &config,
-                                          io.Fonts->GetGlyphRangesChineseSimplifiedCommon())) {
-            Log::Warningf("[DebugSurface] can't load {}; the console shows Latin text only", path);
+        // ImGui only reads the font data, but takes it as writable memory.
+        void* data = const_cast<std::uint8_t*>(fontBytes_->data());
+        if (!io.Fonts->AddFontFromMemoryTTF(data, static_cast<int>(fontBytes_->size()), options.fontPixelSize,
+                                            &config, io.Fonts->GetGlyphRangesChineseSimplifiedCommon())) {
+            Log::Warningf("[DebugSurface] can't load {}; the console shows Latin text only",
+                          font->path.string());
         }
     }
     if (io.Fonts->Fonts.empty()) {
@@ -136,7 +143,7 @@ void DebugSurface::BeginFrame(double deltaSeconds, glm::ivec2 displayPixels) {
     frameOpen_ = true;
 }
 
-void DebugSurface::Render(SDL_Renderer& renderer) {
+void DebugSurface::Render(DrawTarget& target) {
     if (!frameOpen_) {
         return;
     }
@@ -145,7 +152,7 @@ void DebugSurface::Render(SDL_Renderer& renderer) {
     frameOpen_ = false;
     RememberCoveredAreas();
     if (const ImDrawData* drawData = ImGui::GetDrawData()) {
-        drawer_.Draw(renderer, *ImGui::GetIO().Fonts, *drawData);
+        drawer_.Draw(target, *ImGui::GetIO().Fonts, *drawData);
     }
 }
 
@@ -231,12 +238,12 @@ void DebugSurface::Wheel(float lines) {
 }
 
 void DebugSurface::Key(const KeyPress& press) {
-    const SDL_Scancode scancode = SDL_GetScancodeFromName(press.name.c_str());
-    if (scancode == SDL_SCANCODE_UNKNOWN) {
+    const std::optional<int> code = ConsoleKeyCodeOf(press.name);
+    if (!code) {
         return;
     }
     QueuedInput key = QueuedInput::Of(QueuedInput::Kind::KeyDown);
-    key.key = static_cast<int>(scancode);
+    key.key = *code;
     key.ctrl = press.ctrl;
     key.shift = press.shift;
     key.alt = press.alt;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/base/AssetSource.h"
 #include "platform/debugui/DrawDataRenderer.h"
 
 #include <glm/vec2.hpp>
-
-#include <SDL.h>
 
 #include <deque>
 #include <memory>
@@ -16,9 +15,10 @@ struct ImGuiContext;
 
 namespace engine {
 
+class DrawTarget;
 struct KeyPress;
 
-// A Dear ImGui context that draws onto an SDL renderer and is fed from the engine's input:
+// A Dear ImGui context that draws onto a draw target and is fed from the engine's input:
 // the debug console's drawing surface. Between BeginFrame and Render, ImGui:: calls build
 // windows on this surface's context.
 //
@@ -42,8 +42,8 @@ public:
     // Makes this surface's context the current one and starts a frame on it.
     void BeginFrame(double deltaSeconds, glm::ivec2 displayPixels);
     // Ends the frame begun last and draws it; nothing when no frame is open.
-    void Render(SDL_Renderer& renderer);
-    // Ends the open frame without drawing it (a display without renderer).
+    void Render(DrawTarget& target);
+    // Ends the open frame without drawing it (a display that draws nothing).
     void EndFrame();
     bool FrameOpen() const { return frameOpen_; }
 
@@ -88,6 +88,8 @@ private:
     void ApplyQueuedInput();
     void RememberCoveredAreas();
 
+    // The atlas reads the font from these bytes whenever it is built.
+    std::shared_ptr<const AssetBytes> fontBytes_;
     std::unique_ptr<ImGuiContext, ContextRelease> context_;
     DrawDataRenderer drawer_;
     std::deque<QueuedInput> queue_;

@@ -1,81 +1,67 @@
 #include "platform/debugui/DrawDataRenderer.h"
 
-#include "platform/base/Log.h"
+#include "platform/render/DrawTarget.h"
 
 #include <imgui.h>
 
 #include <cmath>
-#include <cstddef>
+#include <cstdint>
 
 namespace engine {
 namespace {
 
-// ImGui packs colours as R, G, B, A bytes in memory, the layout of SDL_Color.
-static_assert(sizeof(ImU32) == sizeof(SDL_Color));
-static_assert(sizeof(ImDrawIdx) == 2 || sizeof(ImDrawIdx) == 4);
+std::uint8_t Channel(ImU32 color, int shift) {
+    return static_cast<std::uint8_t>((color >> shift) & 0xFFu);
+}
 
-class ClipRestore {
-public:
-    explicit ClipRestore(SDL_Renderer& renderer)
-        : renderer_(renderer), wasClipping_(SDL_RenderIsClipEnabled(&renderer)) {
-        SDL_RenderGetClipRect(&renderer, &previous_);
-    }
-    ~ClipRestore() { SDL_RenderSetClipRect(&renderer_, wasClipping_ ? &previous_ : nullptr); }
-    ClipRestore(const ClipRestore&) = delete;
-    ClipRestore& operator=(const ClipRestore&) = delete;
-
-private:
-    SDL_Renderer& renderer_;
-    SDL_bool wasClipping_;
-    SDL_Rect previous_{};
-};
+DrawVertex ToDrawVertex(const ImDrawVert& vertex) {
+    const Rgba8 color{Channel(vertex.col, IM_COL32_R_SHIFT), Channel(vertex.col, IM_COL32_G_SHIFT),
+                      Channel(vertex.col, IM_COL32_B_SHIFT), Channel(vertex.col, IM_COL32_A_SHIFT)};
+    return DrawVertex{{vertex.pos.x, vertex.pos.y}, color, {vertex.uv.x, vertex.uv.y}};
+}
 
 }  // namespace
 
 void DrawDataRenderer::ForgetRenderer() {
-    formerFontTexture_ = fontTexture_;
-    fontTexture_ = nullptr;
-    renderer_ = nullptr;
+    formerFontTexture_ = fontTexture_.get();
+    fontTexture_.reset();
+    target_ = nullptr;
+    targetIdentity_ = 0;
 }
 
-SDL_Texture* DrawDataRenderer::FontTexture(SDL_Renderer& renderer, ImFontAtlas& fonts) {
-    if (renderer_ != &renderer) {
+const DrawTexture* DrawDataRenderer::FontTexture(DrawTarget& target, ImFontAtlas& fonts) {
+    if (target_ != &target || targetIdentity_ != target.Identity()) {
         ForgetRenderer();
-        renderer_ = &renderer;
+        target_ = &target;
+        targetIdentity_ = target.Identity();
     }
     if (fontTexture_) {
-        return fontTexture_;
+        return fontTexture_.get();
     }
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
     fonts.GetTexDataAsRGBA32(&pixels, &width, &height);
-    fontTexture_ =
-        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!fontTexture_) {
-        Log::Errorf("[DebugSurface] can't make the font texture: {}", SDL_GetError());
-        return nullptr;
-    }
-    SDL_UpdateTexture(fontTexture_, nullptr, pixels, width * 4);
-    SDL_SetTextureBlendMode(fontTexture_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(fontTexture_, SDL_ScaleModeLinear);
-    fonts.SetTexID(static_cast<ImTextureID>(fontTexture_));
-    return fontTexture_;
+    fontTexture_ = target.MakeTexture(PixelView{pixels, width, height, width * 4, PixelFormat::Rgba32},
+                                      TextureSampling::Linear);
+    fonts.SetTexID(static_cast<ImTextureID>(fontTexture_.get()));
+    return fontTexture_.get();
 }
 
-void DrawDataRenderer::Draw(SDL_Renderer& renderer, ImFontAtlas& fonts, const ImDrawData& drawData) {
-    SDL_Texture* fontTexture = FontTexture(renderer, fonts);
+void DrawDataRenderer::Draw(DrawTarget& target, ImFontAtlas& fonts, const ImDrawData& drawData) {
+    const DrawTexture* fontTexture = FontTexture(target, fonts);
     if (!fontTexture || drawData.CmdListsCount == 0) {
         return;
     }
-    ClipRestore restore(renderer);
-    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+    const std::optional<PixelRect> previousClip = target.Clip();
     const ImVec2 origin = drawData.DisplayPos;
     const ImVec2 scale = drawData.FramebufferScale;
     for (int listIndex = 0; listIndex < drawData.CmdListsCount; ++listIndex) {
         const ImDrawList& list = *drawData.CmdLists[listIndex];
-        const ImDrawVert* vertices = list.VtxBuffer.Data;
-        const ImDrawIdx* indices = list.IdxBuffer.Data;
+        vertices_.clear();
+        for (const ImDrawVert& vertex : list.VtxBuffer) {
+            vertices_.push_back(ToDrawVertex(vertex));
+        }
         for (const ImDrawCmd& command : list.CmdBuffer) {
             if (command.UserCallback) {
                 // The only callback ImGui itself defines asks for the render state to be reset;
@@ -92,24 +78,22 @@ void DrawDataRenderer::Draw(SDL_Renderer& renderer, ImFontAtlas& fonts, const Im
             if (right <= left || bottom <= top) {
                 continue;
             }
-            const SDL_Rect clip{static_cast<int>(left), static_cast<int>(top),
-                                static_cast<int>(std::ceil(right - left)),
-                                static_cast<int>(std::ceil(bottom - top))};
-            SDL_RenderSetClipRect(&renderer, &clip);
-            const ImDrawVert* first = vertices + command.VtxOffset;
-            auto* texture = static_cast<SDL_Texture*>(command.GetTexID());
+            target.SetClip(PixelRect{static_cast<int>(left), static_cast<int>(top),
+                                     static_cast<int>(std::ceil(right - left)),
+                                     static_cast<int>(std::ceil(bottom - top))});
+            const auto* texture = static_cast<const DrawTexture*>(command.GetTexID());
             if (!texture || texture == formerFontTexture_) {
                 texture = fontTexture;
             }
-            const auto* bytes = reinterpret_cast<const std::byte*>(first);
-            SDL_RenderGeometryRaw(
-                &renderer, texture, reinterpret_cast<const float*>(bytes + offsetof(ImDrawVert, pos)),
-                sizeof(ImDrawVert), reinterpret_cast<const SDL_Color*>(bytes + offsetof(ImDrawVert, col)),
-                sizeof(ImDrawVert), reinterpret_cast<const float*>(bytes + offsetof(ImDrawVert, uv)),
-                sizeof(ImDrawVert), list.VtxBuffer.Size - static_cast<int>(command.VtxOffset),
-                indices + command.IdxOffset, static_cast<int>(command.ElemCount), sizeof(ImDrawIdx));
+            indices_.clear();
+            const ImDrawIdx* first = list.IdxBuffer.Data + command.IdxOffset;
+            for (unsigned int i = 0; i < command.ElemCount; ++i) {
+                indices_.push_back(static_cast<int>(first[i]));
+            }
+            target.DrawGeometry(texture, std::span(vertices_).subspan(command.VtxOffset), indices_);
         }
     }
+    target.SetClip(previousClip);
 }
 
 }  // namespace engine

@@ -1,32 +1,40 @@
 #pragma once
 
-#include <SDL.h>
+#include "platform/render/DrawTexture.h"
+#include "platform/render/DrawTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 struct ImDrawData;
 struct ImFontAtlas;
 
 namespace engine {
 
-// Draws Dear ImGui's triangle lists onto an SDL renderer with SDL_RenderGeometry, the font
-// atlas being an SDL texture of that renderer. One instance per ImGui context.
-//
-// The font texture is left to its renderer rather than destroyed (SDL frees a renderer's textures
-// with it): the console lives for the whole run and may outlast the window's renderer.
+class DrawTarget;
+
+// Draws Dear ImGui's triangle lists onto a draw target, the font atlas being a texture of that
+// target. One instance per ImGui context.
 class DrawDataRenderer {
 public:
-    // Draws `drawData` (made by ImGui::Render) and leaves the renderer's clip rectangle as it was.
-    void Draw(SDL_Renderer& renderer, ImFontAtlas& fonts, const ImDrawData& drawData);
+    // Draws `drawData` (made by ImGui::Render) and leaves the target's clip rectangle as it was.
+    void Draw(DrawTarget& target, ImFontAtlas& fonts, const ImDrawData& drawData);
 
-    // A renderer is about to be destroyed (or was replaced): its font texture is left to it.
+    // The target is about to be destroyed (or was replaced): its font texture goes.
     void ForgetRenderer();
 
 private:
-    SDL_Texture* FontTexture(SDL_Renderer& renderer, ImFontAtlas& fonts);
+    const DrawTexture* FontTexture(DrawTarget& target, ImFontAtlas& fonts);
 
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* fontTexture_ = nullptr;  // owned by renderer_
-    // What the atlas named before the last renderer change: lists built then still refer to it.
-    void* formerFontTexture_ = nullptr;
+    DrawTarget* target_ = nullptr;
+    std::uint64_t targetIdentity_ = 0;
+    std::unique_ptr<DrawTexture> fontTexture_;
+    // What the atlas named before the last target change: lists built then still refer to it.
+    const void* formerFontTexture_ = nullptr;
+    // Reused from frame to frame.
+    std::vector<DrawVertex> vertices_;
+    std::vector<int> indices_;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "platform/input/KeyPress.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 
@@ -15,22 +13,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
-
-std::optional<std::string> CanonicalKeyName(std::string_view name) {
-    if (name.empty()) {
-        return std::nullopt;
-    }
-    // SDL's name lookup ignores case and needs no initialised subsystem.
-    SDL_Keycode code = SDL_GetKeyFromName(std::string(name).c_str());
-    if (code == SDLK_UNKNOWN) {
-        return std::nullopt;
-    }
-    std::string canonical = SDL_GetKeyName(code);
-    if (canonical.empty()) {
-        return std::nullopt;
-    }
-    return canonical;
-}
 
 std::optional<KeyPress> KeyPress::FromChord(std::string_view chord) {
     KeyPress press;

@@ -28,7 +28,7 @@ struct KeyPress {
 };
 
 // The canonical name of a key name written in any case ("escape" -> "Escape"), or nothing when
-// there is no such key.
+// there is no such key. The names are the input back-end's (sdl/KeyNames.cpp).
 std::optional<std::string> CanonicalKeyName(std::string_view name);
 
 }  // namespace engine

@@ -29,7 +29,7 @@ void FrameGeometry::AddConvex(const SpriteImage* image, std::span<const ClipPoin
         runs_.push_back({image, vertices_.size(), 0, indices_.size(), 0});
     }
     Run& run = runs_.back();
-    SDL_Color bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    const Rgba8 bytes = ToRgba8(color);
     std::size_t firstVertex = vertices_.size();
     int first = static_cast<int>(run.vertexCount);
     // Clipping leaves repeated corners where a cut passes through a corner. SDL's software
@@ -42,7 +42,7 @@ void FrameGeometry::AddConvex(const SpriteImage* image, std::span<const ClipPoin
         vertices_.push_back(DrawVertex{{pixel.x, pixel.y}, bytes, {corner.uv.x, corner.uv.y}});
     }
     while (vertices_.size() > firstVertex + 1 &&
-           IsSamePixel(vertices_[firstVertex], {vertices_.back().position.x, vertices_.back().position.y})) {
+           IsSamePixel(vertices_[firstVertex], vertices_.back().position)) {
         vertices_.pop_back();
     }
     int count = static_cast<int>(vertices_.size() - firstVertex);

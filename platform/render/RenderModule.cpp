@@ -1,10 +1,10 @@
 #include "platform/render/RenderModule.h"
 
-#include "platform/app/DrawPasses.h"
 #include "platform/core/ComponentTypes.h"
 #include "platform/render/Animator.h"
 #include "platform/render/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawPasses.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteMask.h"

@@ -1,10 +1,9 @@
 #include "platform/render/SceneRenderer.h"
 
-#include "platform/app/DrawPasses.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawPasses.h"
 #include "platform/render/Renderer2D.h"
-#include "platform/render/SdlDrawTarget.h"
 #include "platform/render/SpriteMask.h"
 
 #include <algorithm>
@@ -61,14 +60,9 @@ void SceneRenderer::Render(DrawTarget& target) {
 }
 
 DrawPassRegistration SceneRenderer::AttachTo(DrawPasses& passes, int layer) {
-    struct PassState {
-        SceneRenderer renderer;
-        SdlDrawTarget target;
-    };
-    auto state = std::make_shared<PassState>();
-    return passes.Add(layer, "scene", [state](const DrawPasses::Target& display) {
-        state->target.SetRenderer(&display.renderer);
-        state->renderer.Render(state->target);
+    auto renderer = std::make_shared<SceneRenderer>();
+    return passes.Add(layer, "scene", [renderer](const DrawPasses::Target& display) {
+        renderer->Render(display.drawTarget);
     });
 }
 

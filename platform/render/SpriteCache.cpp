@@ -1,6 +1,6 @@
 #include "platform/render/SpriteCache.h"
 
-#include "platform/base/AssetRoots.h"
+#include "platform/base/AssetSource.h"
 #include "platform/base/ConfigAssets.h"
 #include "platform/base/Log.h"
 
@@ -25,6 +25,12 @@ std::string WithoutExtension(std::string_view path) {
         path.remove_suffix(4);
     }
     return std::string(path);
+}
+
+// "skin_0" for "Sprites/bottles/skin_0": images are named after their files.
+std::string FileStem(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 glm::vec2 ReadPoint(const nlohmann::ordered_json& json) {
@@ -100,8 +106,8 @@ std::shared_ptr<const Sprite> SpriteCache::Load(std::string_view resourcePath) {
     if (auto found = state.sprites.find(path); found != state.sprites.end()) {
         return found->second;
     }
-    auto file = AssetRoots::Find(path + ".png");
-    std::shared_ptr<const SpriteImage> image = file ? SpriteImage::LoadPng(*file) : nullptr;
+    std::optional<AssetBytes> png = AssetSource::Current().Read(path + ".png");
+    std::shared_ptr<const SpriteImage> image = png ? SpriteImage::DecodePng(*png, FileStem(path)) : nullptr;
     if (!image) {
         if (state.reportedMissing.insert(path).second) {
             Log::Errorf("[SpriteCache] no sprite at '{}'", path);

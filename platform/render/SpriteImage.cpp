@@ -1,10 +1,9 @@
 #include "platform/render/SpriteImage.h"
 
-#include "platform/base/Log.h"
-
-#include <SDL_image.h>
+#include "platform/render/PngCodec.h"
 
 #include <atomic>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -14,32 +13,38 @@ std::uint64_t NextIdentity() {
     return next++;
 }
 
-}  // namespace
-
-SpriteImage::SpriteImage(SurfaceHandle surface, std::string name)
-    : surface_(std::move(surface)), name_(std::move(name)), identity_(NextIdentity()) {}
-
-std::shared_ptr<const SpriteImage> SpriteImage::LoadPng(const std::filesystem::path& file) {
-    SurfaceHandle loaded(IMG_Load(file.string().c_str()));
-    if (!loaded) {
-        Log::Errorf("[SpriteImage] cannot load '{}': {}", file.string(), IMG_GetError());
-        return nullptr;
+// Each 0xAARRGGBB word as the bytes R, G, B, A.
+void MakeRgba(PixelImage& pixels) {
+    for (std::size_t at = 0; at + 4 <= pixels.bytes.size(); at += 4) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, pixels.bytes.data() + at, sizeof word);
+        pixels.bytes[at + 0] = static_cast<std::uint8_t>(word >> 16);
+        pixels.bytes[at + 1] = static_cast<std::uint8_t>(word >> 8);
+        pixels.bytes[at + 2] = static_cast<std::uint8_t>(word);
+        pixels.bytes[at + 3] = static_cast<std::uint8_t>(word >> 24);
     }
-    return FromSurface(std::move(loaded), file.stem().string());
+    pixels.format = PixelFormat::Rgba32;
 }
 
-std::shared_ptr<const SpriteImage> SpriteImage::FromSurface(SurfaceHandle surface, std::string name) {
-    if (!surface) {
+}  // namespace
+
+SpriteImage::SpriteImage(PixelImage pixels, std::string name)
+    : pixels_(std::move(pixels)), name_(std::move(name)), identity_(NextIdentity()) {}
+
+std::shared_ptr<const SpriteImage> SpriteImage::DecodePng(std::span<const std::uint8_t> png,
+                                                          std::string name) {
+    std::optional<PixelImage> pixels = DecodePngPixels(png, name);
+    if (!pixels) {
         return nullptr;
     }
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!surface) {
-            Log::Errorf("[SpriteImage] cannot convert '{}': {}", name, SDL_GetError());
-            return nullptr;
-        }
+    return FromPixels(std::move(*pixels), std::move(name));
+}
+
+std::shared_ptr<const SpriteImage> SpriteImage::FromPixels(PixelImage pixels, std::string name) {
+    if (pixels.format != PixelFormat::Rgba32) {
+        MakeRgba(pixels);
     }
-    return std::shared_ptr<const SpriteImage>(new SpriteImage(std::move(surface), std::move(name)));
+    return std::shared_ptr<const SpriteImage>(new SpriteImage(std::move(pixels), std::move(name)));
 }
 
 }  // namespace engine

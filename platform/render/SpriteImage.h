@@ -1,35 +1,35 @@
 #pragma once
 
-#include "platform/render/SdlHandles.h"
+#include "platform/render/Pixels.h"
 
 #include <glm/vec2.hpp>
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace engine {
 
-// The pixels of one image file, kept in memory as 32-bit RGBA. Drawing back-ends make their own
-// textures from it, since a texture belongs to one SDL renderer.
+// The pixels of one image, kept in memory as 32-bit RGBA (Rgba32). Drawing back-ends make their
+// own textures from it, since a texture belongs to one renderer.
 class SpriteImage {
 public:
-    // nullptr (with a log line) when the file cannot be read.
-    static std::shared_ptr<const SpriteImage> LoadPng(const std::filesystem::path& file);
-    // Takes over any surface (converted to RGBA); for images made in code.
-    static std::shared_ptr<const SpriteImage> FromSurface(SurfaceHandle surface, std::string name);
+    // The image a PNG file holds; nullptr (with a log line naming `name`) when it is no PNG.
+    static std::shared_ptr<const SpriteImage> DecodePng(std::span<const std::uint8_t> png, std::string name);
+    // Takes over pixels made in code (turned into RGBA when they are not).
+    static std::shared_ptr<const SpriteImage> FromPixels(PixelImage pixels, std::string name);
 
     const std::string& Name() const { return name_; }
-    glm::ivec2 Size() const { return {surface_->w, surface_->h}; }
-    SDL_Surface* Surface() const { return surface_.get(); }
+    glm::ivec2 Size() const { return {pixels_.width, pixels_.height}; }
+    PixelView Pixels() const { return pixels_.View(); }
     // Changes whenever the pixels might have changed, so back-ends know to remake textures.
     std::uint64_t Identity() const { return identity_; }
 
 private:
-    SpriteImage(SurfaceHandle surface, std::string name);
+    SpriteImage(PixelImage pixels, std::string name);
 
-    SurfaceHandle surface_;
+    PixelImage pixels_;
     std::string name_;
     std::uint64_t identity_;
 };

@@ -7,15 +7,17 @@
 namespace engine {
 
 struct FontFile {
+    // As the asset source reads it: a file of the device (absolute) or one of the game's assets.
     std::filesystem::path path;
     int faceIndex = 0;  // inside a font collection (.ttc)
 };
 
-// Finds installed fonts through fontconfig, the way the desktop finds them.
+// Finds the fonts a device has, the way that device finds them (fontconfig on Linux:
+// linux/FontLocator.cpp). The font's bytes are read through the asset source.
 class FontLocator {
 public:
-    // The best installed font that covers `language` (an RFC 3066 tag such as "zh-cn"), or nothing
-    // when no installed font covers it.
+    // The best font on the device that covers `language` (an RFC 3066 tag such as "zh-cn"), or
+    // nothing when none covers it.
     static std::optional<FontFile> FindForLanguage(std::string_view language);
 
     // The game's text font: one that covers Chinese, looked up once per run.

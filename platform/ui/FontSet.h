@@ -1,56 +1,50 @@
 #pragma once
 
+#include "platform/base/AssetSource.h"
+#include "platform/render/Pixels.h"
 #include "platform/ui/FontLocator.h"
+#include "platform/ui/TextLayout.h"
 
-#include <SDL_ttf.h>
-
-#include <map>
 #include <memory>
-#include <string>
+#include <optional>
 #include <string_view>
 
 namespace engine {
 
-// Keeps SDL_ttf initialised while any holder lives (SDL_ttf counts its users).
-class TtfLibraryUse {
-public:
-    TtfLibraryUse();
-    ~TtfLibraryUse();
-    TtfLibraryUse(const TtfLibraryUse&) = delete;
-    TtfLibraryUse& operator=(const TtfLibraryUse&) = delete;
-
-    bool Ready() const { return ready_; }
-
-private:
-    bool ready_ = false;
-};
-
-// One font face opened at every pixel size asked for, each size opened once.
+// One font face opened at every pixel size asked for, each size opened once, from the font's
+// bytes read through the asset source. Drawn by the text back-end (sdl/FontSet.cpp).
 class FontSet {
 public:
     explicit FontSet(FontFile file);
+    ~FontSet();
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
 
     // The class-wide set of the game's Chinese-capable font.
     static FontSet& Game();
 
-    // The face at a pixel size (clamped to 1..kMaxPixelSize), or nullptr when the file can't be read.
-    TTF_Font* AtSize(int pixelSize);
+    // Sizes are clamped to 1..kMaxPixelSize. A font that cannot be read measures everything as 0.
     float MeasureWidth(std::string_view utf8, int pixelSize);
     float LineHeight(int pixelSize);
+    bool HasGlyph(char32_t codePoint, int pixelSize);
     bool Usable();
+
+    // The laid-out block (made at `pixelSize`) drawn in white on transparent white, each line
+    // placed by the alignment's horizontal side: colour and fades are applied when it is drawn.
+    // Nothing for an empty block or a font that cannot be read.
+    std::optional<PixelImage> DrawBlock(const TextBlock& block, TextAlignment alignment, int pixelSize);
+
+    // The font file as read, shared with whoever draws with the same font another way (the debug
+    // console's atlas); nothing when it cannot be read.
+    std::shared_ptr<const AssetBytes> FileBytes();
 
     static constexpr int kMaxPixelSize = 512;
 
 private:
-    struct FontClose {
-        void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
-    };
+    struct Faces;
 
-    TtfLibraryUse library_;  // declared first: fonts close before SDL_ttf shuts down
     FontFile file_;
-    std::map<int, std::unique_ptr<TTF_Font, FontClose>> bySize_;
-    std::string scratch_;  // SDL_ttf wants terminated text
-    bool reportedFailure_ = false;
+    std::unique_ptr<Faces> faces_;
 };
 
 }  // namespace engine

@@ -50,7 +50,7 @@ void Image::Paint(UiPainter& painter, const UiBranch& branch) {
         return;
     }
     const SpriteImage& image = sprite_->Image();
-    SDL_Texture* texture = painter.Resources().SpriteTexture(image);
+    const DrawTexture* texture = painter.Resources().SpriteTexture(image);
     if (!texture) {
         return;
     }
@@ -73,7 +73,7 @@ void Image::Paint(UiPainter& painter, const UiBranch& branch) {
             quads.push_back(SpriteQuad{UiRect{{0.0f, 0.0f}, textureSize}, target});
             break;
     }
-    painter.DrawSpriteQuads(image, texture, quads, color);
+    painter.DrawSpriteQuads(image, *texture, quads, color);
 }
 
 }  // namespace engine

@@ -2,13 +2,12 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/input/KeyPress.h"
+#include "platform/input/TextInput.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/FontSet.h"
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTree.h"
-
-#include <SDL.h>
 
 #include <cmath>
 
@@ -78,23 +77,19 @@ void InputField::Unfocus() {
 void InputField::GainedFocus() {
     focusedAt_ = Clock::UnscaledTime();
     caret_ = text_.size();
-    if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        SDL_StartTextInput();
-        if (auto branch = UiTree::BranchOf(Object())) {
-            const UiRect rect = branch->ScreenRect();
-            SDL_Rect area{static_cast<int>(rect.min.x), static_cast<int>(rect.min.y),
-                          static_cast<int>(rect.size.x), static_cast<int>(rect.size.y)};
-            SDL_SetTextInputRect(&area);
-        }
+    std::optional<TextEntryArea> area;
+    if (auto branch = UiTree::BranchOf(Object())) {
+        const UiRect rect = branch->ScreenRect();
+        area = TextEntryArea{static_cast<int>(rect.min.x), static_cast<int>(rect.min.y),
+                             static_cast<int>(rect.size.x), static_cast<int>(rect.size.y)};
     }
+    TextInput::Start(area);
 }
 
 void InputField::LostFocus() {
     composition_.clear();
     ShowText();
-    if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        SDL_StopTextInput();
-    }
+    TextInput::Stop();
     editEndedActions_.Run(text_);
 }
 

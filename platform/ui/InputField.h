@@ -12,7 +12,7 @@ namespace engine {
 
 struct KeyPress;
 
-// A one-line text box: a tap focuses it and starts SDL text input (the IME shows its candidates
+// A one-line text box: a tap focuses it and starts text entry (the IME shows its candidates
 // next to it); typed text goes in at the caret, Backspace and Delete remove a character, Left,
 // Right, Home and End move the caret, Return ends the editing. The text shows in its text
 // label; the placeholder object shows while the box is empty. Draws the caret itself.

@@ -1,7 +1,7 @@
 #include "platform/ui/SpritePieces.h"
 
-#include "platform/base/Log.h"
-#include "platform/render/SdlHandles.h"
+#include "platform/render/DrawTarget.h"
+#include "platform/render/ImageStretch.h"
 
 #include <cstring>
 
@@ -11,15 +11,14 @@ namespace {
 // Sprite images are RGBA32: bytes R, G, B, A in memory whatever the machine's byte order.
 constexpr int kAlphaByte = 3;
 
-PieceLook ReadLook(const SDL_Surface& surface, const PixelRect& piece) {
-    const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
+PieceLook ReadLook(const PixelView& pixels, const PixelRect& piece) {
     std::uint32_t first = 0;
-    std::memcpy(&first, pixels + piece.y * surface.pitch + piece.x * 4, sizeof first);
+    std::memcpy(&first, pixels.data + piece.y * pixels.pitch + piece.x * 4, sizeof first);
     bool anyShown = false;
     bool allOpaque = true;
     bool allSame = true;
     for (int y = piece.y; y < piece.y + piece.h; ++y) {
-        const std::uint8_t* row = pixels + y * surface.pitch + piece.x * 4;
+        const std::uint8_t* row = pixels.data + y * pixels.pitch + piece.x * 4;
         for (int x = 0; x < piece.w; ++x) {
             const std::uint8_t* pixel = row + x * 4;
             const std::uint8_t alpha = pixel[kAlphaByte];
@@ -36,8 +35,8 @@ PieceLook ReadLook(const SDL_Surface& surface, const PixelRect& piece) {
     look.transparent = !anyShown;
     look.opaque = allOpaque;
     if (allSame) {
-        const std::uint8_t* pixel = pixels + piece.y * surface.pitch + piece.x * 4;
-        look.flat = SDL_Color{pixel[0], pixel[1], pixel[2], pixel[kAlphaByte]};
+        const std::uint8_t* pixel = pixels.data + piece.y * pixels.pitch + piece.x * 4;
+        look.flat = Rgba8{pixel[0], pixel[1], pixel[2], pixel[kAlphaByte]};
     }
     return look;
 }
@@ -52,26 +51,22 @@ std::size_t SpritePieces::KeyHash::operator()(const Key& key) const {
     return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
-SpritePieces::SpritePieces(SDL_Renderer* renderer) : renderer_(renderer) {}
+SpritePieces::SpritePieces(DrawTarget& target) : target_(target) {}
 
-SpritePieces::~SpritePieces() {
-    for (auto& [key, entry] : copies_) {
-        Destroy(entry);
-    }
-}
+SpritePieces::~SpritePieces() = default;
 
 const PieceLook& SpritePieces::Look(const SpriteImage& image, const PixelRect& piece) {
     const Key key{image.Identity(), piece, 0, 0};
     auto found = looks_.find(key);
     if (found == looks_.end()) {
-        found = looks_.emplace(key, LookEntry{ReadLook(*image.Surface(), piece), frame_}).first;
+        found = looks_.emplace(key, LookEntry{ReadLook(image.Pixels(), piece), frame_}).first;
     }
     found->second.lastUsedFrame = frame_;
     return found->second.look;
 }
 
-SDL_Texture* SpritePieces::Stretched(const SpriteImage& image, const PixelRect& piece, int width,
-                                     int height) {
+const DrawTexture* SpritePieces::Stretched(const SpriteImage& image, const PixelRect& piece, int width,
+                                           int height) {
     const Key key{image.Identity(), piece, width, height};
     auto found = copies_.find(key);
     if (found == copies_.end()) {
@@ -83,36 +78,25 @@ SDL_Texture* SpritePieces::Stretched(const SpriteImage& image, const PixelRect& 
         entry.texture = MakeCopy(image, piece, width, height);
     }
     entry.lastUsedFrame = frame_;
-    return entry.texture;
+    return entry.texture.get();
 }
 
-SDL_Texture* SpritePieces::MakeCopy(const SpriteImage& image, const PixelRect& piece, int width, int height) {
+std::unique_ptr<DrawTexture> SpritePieces::MakeCopy(const SpriteImage& image, const PixelRect& piece,
+                                                    int width, int height) {
     const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
     if (stretchedPixels_ + pixels > kMaxStretchedPixels) {
         return nullptr;
     }
-    SDL_Surface* source = image.Surface();
-    SurfaceHandle copy(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source->format->format));
-    const SDL_Rect from = piece.ToSdl();
-    if (!copy || SDL_SoftStretchLinear(source, &from, copy.get(), nullptr) != 0) {
-        Log::Errorf("[SpritePieces] can't stretch a piece of '{}' to {}x{}: {}", image.Name(), width, height,
-                    SDL_GetError());
+    std::optional<PixelImage> copy = StretchPiece(image, piece, width, height);
+    if (!copy) {
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, copy.get());
-    if (!texture) {
-        Log::Errorf("[SpritePieces] can't make a texture of '{}': {}", image.Name(), SDL_GetError());
-        return nullptr;
+    // Shown at exactly its size, so sampling never blends.
+    std::unique_ptr<DrawTexture> texture = target_.MakeTexture(copy->View(), TextureSampling::Nearest);
+    if (texture) {
+        stretchedPixels_ += pixels;
     }
-    stretchedPixels_ += pixels;
     return texture;
-}
-
-void SpritePieces::Destroy(CopyEntry& entry) {
-    if (entry.texture) {
-        SDL_DestroyTexture(entry.texture);
-        entry.texture = nullptr;
-    }
 }
 
 void SpritePieces::EndFrame() {
@@ -127,7 +111,6 @@ void SpritePieces::EndFrame() {
         if (at->second.texture) {
             stretchedPixels_ -= static_cast<std::int64_t>(at->first.width) * at->first.height;
         }
-        Destroy(at->second);
         at = copies_.erase(at);
     }
 }

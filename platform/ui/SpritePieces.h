@@ -1,42 +1,35 @@
 #pragma once
 
+#include "platform/render/DrawTexture.h"
+#include "platform/render/DrawTypes.h"
 #include "platform/render/SpriteImage.h"
 
-#include <SDL.h>
-
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
 namespace engine {
 
-// Whole texture pixels of a sprite image.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-
-    SDL_Rect ToSdl() const { return SDL_Rect{x, y, w, h}; }
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
+class DrawTarget;
 
 // What one rectangle of an image holds, read once from its pixels.
 struct PieceLook {
-    bool transparent = false;       // every pixel has alpha 0: nothing to draw
-    bool opaque = false;            // every pixel has alpha 255: nothing to blend
-    std::optional<SDL_Color> flat;  // every pixel is this colour: a filled rectangle
+    bool transparent = false;   // every pixel has alpha 0: nothing to draw
+    bool opaque = false;        // every pixel has alpha 255: nothing to blend
+    std::optional<Rgba8> flat;  // every pixel is this colour: a filled rectangle
 };
 
 // Pieces of the UI's sprite images (the nine parts of a sliced panel, a tile, a whole icon) as
-// SDL's software renderer draws them fastest: what each piece holds, and copies of a piece
-// stretched once to the size it is shown at, so that frames copy pixels one to one instead of
-// sampling the texture for every pixel. A copy is made only for a size shown on two frames
-// running: a panel that is being scaled by a tween draws as before rather than making a copy
-// every frame. Pieces and copies not drawn for kKeepFrames frames are dropped.
+// a target that prefers copies (SDL's software renderer) draws them fastest: what each piece
+// holds, and copies of a piece stretched once to the size it is shown at, so that frames copy
+// pixels one to one instead of sampling the texture for every pixel. A copy is made only for a
+// size shown on two frames running: a panel that is being scaled by a tween draws as before
+// rather than making a copy every frame. Pieces and copies not drawn for kKeepFrames frames are
+// dropped.
 class SpritePieces {
 public:
-    explicit SpritePieces(SDL_Renderer* renderer);
+    explicit SpritePieces(DrawTarget& target);
     ~SpritePieces();
     SpritePieces(const SpritePieces&) = delete;
     SpritePieces& operator=(const SpritePieces&) = delete;
@@ -44,10 +37,10 @@ public:
     // `piece` must lie inside the image.
     const PieceLook& Look(const SpriteImage& image, const PixelRect& piece);
     // The piece stretched to `width` x `height`, or nullptr when there is none (yet).
-    SDL_Texture* Stretched(const SpriteImage& image, const PixelRect& piece, int width, int height);
+    const DrawTexture* Stretched(const SpriteImage& image, const PixelRect& piece, int width, int height);
 
     void EndFrame();
-    // The renderer is gone or going: its textures went (or go) with it.
+    // Drops every piece and copy (the target is going away).
     void Abandon();
 
     std::size_t StretchedCount() const;
@@ -72,14 +65,14 @@ private:
         std::uint64_t lastUsedFrame;
     };
     struct CopyEntry {
-        SDL_Texture* texture;  // owned by renderer_; nullptr until the size is seen again
+        std::unique_ptr<DrawTexture> texture;  // nothing until the size is seen again
         std::uint64_t lastUsedFrame;
     };
 
-    SDL_Texture* MakeCopy(const SpriteImage& image, const PixelRect& piece, int width, int height);
-    void Destroy(CopyEntry& entry);
+    std::unique_ptr<DrawTexture> MakeCopy(const SpriteImage& image, const PixelRect& piece, int width,
+                                          int height);
 
-    SDL_Renderer* renderer_;
+    DrawTarget& target_;
     std::unordered_map<Key, LookEntry, KeyHash> looks_;
     std::unordered_map<Key, CopyEntry, KeyHash> copies_;
     std::int64_t stretchedPixels_ = 0;

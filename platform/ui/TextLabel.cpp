@@ -120,8 +120,7 @@ void TextLabel::Paint(UiPainter& painter, const UiBranch& branch) {
         rect.min + glm::vec2(slack.x * 0.5f * static_cast<float>(HorizontalSide(alignment_) + 1),
                              slack.y * 0.5f * static_cast<float>(VerticalSide(alignment_) + 1));
     const SpriteQuad quad{UiRect{{0.0f, 0.0f}, texture->size}, UiRect{glm::round(at), shown}};
-    painter.DrawQuads(texture->texture.get(), texture->size, std::span<const SpriteQuad>(&quad, 1),
-                      DrawnColor(branch));
+    painter.DrawQuads(texture->texture.get(), std::span<const SpriteQuad>(&quad, 1), DrawnColor(branch));
 }
 
 }  // namespace engine

@@ -1,13 +1,10 @@
 #include "platform/ui/TextTextureCache.h"
 
-#include "platform/base/Log.h"
-
-#include <cmath>
+#include "platform/render/DrawTarget.h"
 
 namespace engine {
 
-TextTextureCache::TextTextureCache(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), fonts_(fonts) {}
+TextTextureCache::TextTextureCache(DrawTarget& target, FontSet& fonts) : target_(target), fonts_(fonts) {}
 
 TextBlock TextTextureCache::LayOut(const TextRequest& request) {
     const int size = request.pixelSize;
@@ -42,55 +39,22 @@ void TextTextureCache::EndFrame() {
 }
 
 void TextTextureCache::Abandon() {
-    for (auto& [key, entry] : entries_) {
-        (void)entry.texture.release();
-    }
     entries_.clear();
 }
 
 TextTexture TextTextureCache::Render(const TextRequest& request) {
-    TTF_Font* font = fonts_.AtSize(request.pixelSize);
-    if (!font) {
+    const std::optional<PixelImage> pixels =
+        fonts_.DrawBlock(LayOut(request), request.alignment, request.pixelSize);
+    if (!pixels) {
         return {};
-    }
-    const TextBlock block = LayOut(request);
-    const int width = static_cast<int>(std::ceil(block.Width()));
-    const int lineStep = static_cast<int>(block.lineHeight);
-    const int lastLine = std::max(lineStep, TTF_FontHeight(font));
-    const int height = lineStep * (static_cast<int>(block.lines.size()) - 1) + lastLine;
-    if (width <= 0 || height <= 0) {
-        return {};
-    }
-    SurfaceHandle canvas{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
-    if (!canvas) {
-        return {};
-    }
-    // Transparent white underneath: blending white glyph edges onto it keeps them white, only
-    // their alpha fades, which is what colour modulation expects.
-    SDL_FillRect(canvas.get(), nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
-    const SDL_Color white{255, 255, 255, 255};
-    for (std::size_t i = 0; i < block.lines.size(); ++i) {
-        if (block.lines[i].empty()) {
-            continue;
-        }
-        SurfaceHandle line{TTF_RenderUTF8_Blended(font, block.lines[i].c_str(), white)};
-        if (!line) {
-            continue;
-        }
-        SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_BLEND);
-        SDL_Rect at{static_cast<int>(std::lround(
-                        LineOffsetInBlock(request.alignment, block.Width(), block.lineWidths[i]))),
-                    lineStep * static_cast<int>(i), line->w, line->h};
-        SDL_BlitSurface(line.get(), nullptr, canvas.get(), &at);
     }
     TextTexture made;
-    made.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
+    // Drawn at its own size, so the nearest pixel is the right one.
+    made.texture = target_.MakeTexture(pixels->View(), TextureSampling::Nearest);
     if (!made.texture) {
-        Log::Errorf("[TextTextureCache] can't make a texture: {}", SDL_GetError());
         return {};
     }
-    SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
-    made.size = glm::vec2(static_cast<float>(width), static_cast<float>(height));
+    made.size = glm::vec2(static_cast<float>(pixels->width), static_cast<float>(pixels->height));
     ++renderedCount_;
     return made;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/SdlHandles.h"
+#include "platform/render/DrawTexture.h"
 #include "platform/ui/FontSet.h"
 #include "platform/ui/TextLayout.h"
 
@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,7 @@ namespace engine {
 // A laid-out block of text drawn in white: labels tint it with the texture's colour and alpha
 // modulation, so colour changes and fades never render the text again.
 struct TextTexture {
-    TextureHandle texture;
+    std::unique_ptr<DrawTexture> texture;
     glm::vec2 size{0.0f, 0.0f};
     std::uint64_t lastUsedFrame = 0;
 };
@@ -28,11 +29,13 @@ struct TextRequest {
     TextAlignment alignment = TextAlignment::Center;  // only its horizontal side matters here
 };
 
-// Text textures of one renderer, kept while they are drawn. A counter that changes every second
-// leaves its old texts behind; they are dropped after kKeepFrames frames without use.
+class DrawTarget;
+
+// Text textures of one draw target, kept while they are drawn. A counter that changes every
+// second leaves its old texts behind; they are dropped after kKeepFrames frames without use.
 class TextTextureCache {
 public:
-    TextTextureCache(SDL_Renderer* renderer, FontSet& fonts);
+    TextTextureCache(DrawTarget& target, FontSet& fonts);
 
     // The texture for the request, rendered on first use; nullptr for empty text or no font.
     const TextTexture* Get(const TextRequest& request);
@@ -40,8 +43,7 @@ public:
     TextBlock LayOut(const TextRequest& request);
 
     void EndFrame();
-    // The renderer is gone or going: its textures went (or go) with it, so they are let go of
-    // without destroying them.
+    // Drops every texture (the target is going away).
     void Abandon();
 
     std::size_t CachedCount() const { return entries_.size(); }
@@ -82,7 +84,7 @@ private:
 
     TextTexture Render(const TextRequest& request);
 
-    SDL_Renderer* renderer_;
+    DrawTarget& target_;
     FontSet& fonts_;
     std::map<Key, TextTexture, KeyOrder> entries_;
     std::uint64_t frame_ = 0;

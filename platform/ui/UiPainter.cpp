@@ -1,6 +1,6 @@
 #include "platform/ui/UiPainter.h"
 
-#include "platform/base/Log.h"
+#include "platform/render/DrawTarget.h"
 
 #include <glm/common.hpp>
 
@@ -14,15 +14,13 @@ namespace {
 // copy instead, wider ones are filled.
 constexpr int kNarrowestFill = 256;
 
-SDL_Color ToBytes(Color color) {
-    return SDL_Color{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-}
-
 // A texel tinted the way the renderer tints a textured triangle.
-SDL_Color Modulate(SDL_Color texel, SDL_Color tint) {
-    auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); };
-    return SDL_Color{times(texel.r, tint.r), times(texel.g, tint.g), times(texel.b, tint.b),
-                     times(texel.a, tint.a)};
+Rgba8 Modulate(Rgba8 texel, Rgba8 tint) {
+    auto times = [](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>((a * b + 127) / 255);
+    };
+    return Rgba8{times(texel.r, tint.r), times(texel.g, tint.g), times(texel.b, tint.b),
+                 times(texel.a, tint.a)};
 }
 
 std::optional<PixelRect> WholePixels(const UiRect& rect) {
@@ -43,9 +41,9 @@ SpriteQuad OnWholePixels(const SpriteQuad& quad) {
     return SpriteQuad{quad.source, quad.target.SnappedToPixels()};
 }
 
-SDL_Rect ToSdl(const UiRect& wholePixels) {
-    return SDL_Rect{static_cast<int>(wholePixels.min.x), static_cast<int>(wholePixels.min.y),
-                    static_cast<int>(wholePixels.size.x), static_cast<int>(wholePixels.size.y)};
+PixelRect ToPixels(const UiRect& wholePixels) {
+    return PixelRect{static_cast<int>(wholePixels.min.x), static_cast<int>(wholePixels.min.y),
+                     static_cast<int>(wholePixels.size.x), static_cast<int>(wholePixels.size.y)};
 }
 
 }  // namespace
@@ -56,48 +54,39 @@ UiRenderResources::~UiRenderResources() {
     Abandon();
 }
 
-void UiRenderResources::Bind(SDL_Renderer& renderer) {
-    if (renderer_ == &renderer) {
+void UiRenderResources::Bind(DrawTarget& target) {
+    if (target_ == &target && targetIdentity_ == target.Identity()) {
         return;
     }
     Abandon();
-    renderer_ = &renderer;
-    SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    texts_ = std::make_unique<TextTextureCache>(&renderer, FontSet::Game());
-    pieces_ = std::make_unique<SpritePieces>(&renderer);
+    target_ = &target;
+    targetIdentity_ = target.Identity();
+    software_ = target.PrefersCopies();
+    texts_ = std::make_unique<TextTextureCache>(target, FontSet::Game());
+    pieces_ = std::make_unique<SpritePieces>(target);
 }
 
 void UiRenderResources::Abandon() {
     spriteTextures_.clear();
-    if (texts_) {
-        texts_->Abandon();
-        texts_.reset();
-    }
-    if (pieces_) {
-        pieces_->Abandon();
-        pieces_.reset();
-    }
-    renderer_ = nullptr;
+    texts_.reset();
+    pieces_.reset();
+    target_ = nullptr;
+    targetIdentity_ = 0;
     software_ = false;
 }
 
-SDL_Texture* UiRenderResources::SpriteTexture(const SpriteImage& image) {
-    if (!renderer_) {
+const DrawTexture* UiRenderResources::SpriteTexture(const SpriteImage& image) {
+    if (!target_) {
         return nullptr;
     }
     if (auto found = spriteTextures_.find(image.Identity()); found != spriteTextures_.end()) {
-        return found->second;
+        return found->second.get();
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, image.Surface());
+    std::unique_ptr<DrawTexture> texture = target_->MakeTexture(image.Pixels(), TextureSampling::Linear);
     if (!texture) {
-        Log::Errorf("[UiPainter] can't make a texture of '{}': {}", image.Name(), SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    spriteTextures_.emplace(image.Identity(), texture);
-    return texture;
+    return spriteTextures_.emplace(image.Identity(), std::move(texture)).first->second.get();
 }
 
 void UiRenderResources::EndFrame() {
@@ -109,10 +98,9 @@ void UiRenderResources::EndFrame() {
     }
 }
 
-UiPainter::UiPainter(SDL_Renderer& renderer, UiRenderResources& resources, UiDrawBuffers& buffers)
-    : renderer_(renderer), resources_(resources), buffers_(buffers) {
-    resources_.Bind(renderer);
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+UiPainter::UiPainter(DrawTarget& target, UiRenderResources& resources, UiDrawBuffers& buffers)
+    : target_(target), resources_(resources), buffers_(buffers) {
+    resources_.Bind(target);
 }
 
 UiPainter::~UiPainter() {
@@ -125,21 +113,20 @@ void UiPainter::SetClip(const std::optional<UiRect>& clip) {
     }
     clip_ = clip;
     if (!clip) {
-        SDL_RenderSetClipRect(&renderer_, nullptr);
+        target_.SetClip(std::nullopt);
         return;
     }
-    const SDL_Rect pixels{
-        static_cast<int>(std::floor(clip->min.x)), static_cast<int>(std::floor(clip->min.y)),
-        static_cast<int>(std::ceil(clip->size.x)), static_cast<int>(std::ceil(clip->size.y))};
-    SDL_RenderSetClipRect(&renderer_, &pixels);
+    target_.SetClip(
+        PixelRect{static_cast<int>(std::floor(clip->min.x)), static_cast<int>(std::floor(clip->min.y)),
+                  static_cast<int>(std::ceil(clip->size.x)), static_cast<int>(std::ceil(clip->size.y))});
 }
 
-void UiPainter::DrawQuads(SDL_Texture* texture, glm::vec2 textureSize, std::span<const SpriteQuad> quads,
-                          Color color) {
+void UiPainter::DrawQuads(const DrawTexture* texture, std::span<const SpriteQuad> quads, Color color) {
     if (quads.empty() || color.a <= 0.0f) {
         return;
     }
-    const SDL_Color tint = ToBytes(color);
+    const Rgba8 tint = ToRgba8(color);
+    const glm::vec2 textureSize = texture ? glm::vec2(texture->Size()) : glm::vec2(1.0f);
     if (!resources_.Software() || !texture) {
         DrawTriangles(texture, textureSize, quads, tint);
         return;
@@ -151,8 +138,7 @@ void UiPainter::DrawQuads(SDL_Texture* texture, glm::vec2 textureSize, std::span
         const std::optional<PixelRect> shown = WholePixels(quad.target);
         if (source && shown && source->w == shown->w && source->h == shown->h) {
             FlushTriangles(texture, textureSize, tint);
-            const SDL_Rect from = source->ToSdl();
-            Copy(texture, &from, shown->ToSdl(), tint, false);
+            target_.Copy(*texture, &*source, *shown, tint, false);
         } else {
             buffers_.triangleQuads.push_back(quad);
         }
@@ -160,15 +146,15 @@ void UiPainter::DrawQuads(SDL_Texture* texture, glm::vec2 textureSize, std::span
     FlushTriangles(texture, textureSize, tint);
 }
 
-void UiPainter::DrawSpriteQuads(const SpriteImage& image, SDL_Texture* texture,
+void UiPainter::DrawSpriteQuads(const SpriteImage& image, const DrawTexture& texture,
                                 std::span<const SpriteQuad> quads, Color color) {
     const glm::vec2 textureSize(image.Size());
-    if (quads.empty() || color.a <= 0.0f || !texture) {
+    if (quads.empty() || color.a <= 0.0f) {
         return;
     }
-    const SDL_Color tint = ToBytes(color);
+    const Rgba8 tint = ToRgba8(color);
     if (!resources_.Software()) {
-        DrawTriangles(texture, textureSize, quads, tint);
+        DrawTriangles(&texture, textureSize, quads, tint);
         return;
     }
     SpritePieces& pieces = resources_.Pieces();
@@ -180,7 +166,7 @@ void UiPainter::DrawSpriteQuads(const SpriteImage& image, SDL_Texture* texture,
             buffers_.triangleQuads.push_back(quad);
             continue;
         }
-        const SDL_Rect shown = ToSdl(quad.target);
+        const PixelRect shown = ToPixels(quad.target);
         if (shown.w <= 0 || shown.h <= 0) {
             continue;
         }
@@ -189,26 +175,25 @@ void UiPainter::DrawSpriteQuads(const SpriteImage& image, SDL_Texture* texture,
             continue;
         }
         if (look.flat && shown.w >= kNarrowestFill) {
-            FlushTriangles(texture, textureSize, tint);
-            Fill(shown, Modulate(*look.flat, tint));
+            FlushTriangles(&texture, textureSize, tint);
+            target_.Fill(shown, Modulate(*look.flat, tint));
             continue;
         }
         const bool sameSize = shown.w == source->w && shown.h == source->h;
-        SDL_Texture* from = sameSize ? texture : pieces.Stretched(image, *source, shown.w, shown.h);
+        const DrawTexture* from = sameSize ? &texture : pieces.Stretched(image, *source, shown.w, shown.h);
         if (!from && look.flat) {
-            FlushTriangles(texture, textureSize, tint);
-            Fill(shown, Modulate(*look.flat, tint));
+            FlushTriangles(&texture, textureSize, tint);
+            target_.Fill(shown, Modulate(*look.flat, tint));
             continue;
         }
         if (!from) {
             buffers_.triangleQuads.push_back(quad);
             continue;
         }
-        FlushTriangles(texture, textureSize, tint);
-        const SDL_Rect piece = source->ToSdl();
-        Copy(from, sameSize ? &piece : nullptr, shown, tint, look.opaque && tint.a == 255);
+        FlushTriangles(&texture, textureSize, tint);
+        target_.Copy(*from, sameSize ? &*source : nullptr, shown, tint, look.opaque && tint.a == 255);
     }
-    FlushTriangles(texture, textureSize, tint);
+    FlushTriangles(&texture, textureSize, tint);
 }
 
 void UiPainter::FillRect(const UiRect& rect, Color color) {
@@ -216,26 +201,26 @@ void UiPainter::FillRect(const UiRect& rect, Color color) {
         return;
     }
     if (resources_.Software()) {
-        const SDL_Rect shown = ToSdl(rect.SnappedToPixels());
+        const PixelRect shown = ToPixels(rect.SnappedToPixels());
         if (shown.w > 0 && shown.h > 0) {
-            Fill(shown, ToBytes(color));
+            target_.Fill(shown, ToRgba8(color));
         }
         return;
     }
     const SpriteQuad quad{UiRect{}, rect};
-    DrawTriangles(nullptr, glm::vec2(1.0f), std::span<const SpriteQuad>(&quad, 1), ToBytes(color));
+    DrawTriangles(nullptr, glm::vec2(1.0f), std::span<const SpriteQuad>(&quad, 1), ToRgba8(color));
 }
 
-void UiPainter::FlushTriangles(SDL_Texture* texture, glm::vec2 textureSize, SDL_Color tint) {
+void UiPainter::FlushTriangles(const DrawTexture* texture, glm::vec2 textureSize, Rgba8 tint) {
     if (!buffers_.triangleQuads.empty()) {
         DrawTriangles(texture, textureSize, buffers_.triangleQuads, tint);
         buffers_.triangleQuads.clear();
     }
 }
 
-void UiPainter::DrawTriangles(SDL_Texture* texture, glm::vec2 textureSize, std::span<const SpriteQuad> quads,
-                              SDL_Color tint) {
-    std::vector<SDL_Vertex>& vertices = buffers_.vertices;
+void UiPainter::DrawTriangles(const DrawTexture* texture, glm::vec2 textureSize,
+                              std::span<const SpriteQuad> quads, Rgba8 tint) {
+    std::vector<DrawVertex>& vertices = buffers_.vertices;
     std::vector<int>& indices = buffers_.indices;
     vertices.clear();
     indices.clear();
@@ -246,46 +231,15 @@ void UiPainter::DrawTriangles(SDL_Texture* texture, glm::vec2 textureSize, std::
         const glm::vec2 t1 = quad.target.Max();
         const glm::vec2 u0 = quad.source.min * toUv;
         const glm::vec2 u1 = quad.source.Max() * toUv;
-        vertices.push_back(SDL_Vertex{{t0.x, t0.y}, tint, {u0.x, u0.y}});
-        vertices.push_back(SDL_Vertex{{t1.x, t0.y}, tint, {u1.x, u0.y}});
-        vertices.push_back(SDL_Vertex{{t1.x, t1.y}, tint, {u1.x, u1.y}});
-        vertices.push_back(SDL_Vertex{{t0.x, t1.y}, tint, {u0.x, u1.y}});
+        vertices.push_back(DrawVertex{{t0.x, t0.y}, tint, {u0.x, u0.y}});
+        vertices.push_back(DrawVertex{{t1.x, t0.y}, tint, {u1.x, u0.y}});
+        vertices.push_back(DrawVertex{{t1.x, t1.y}, tint, {u1.x, u1.y}});
+        vertices.push_back(DrawVertex{{t0.x, t1.y}, tint, {u0.x, u1.y}});
         for (int corner : {0, 1, 2, 0, 2, 3}) {
             indices.push_back(first + corner);
         }
     }
-    if (SDL_RenderGeometry(&renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size())) != 0) {
-        Log::Errorf("[UiPainter] drawing failed: {}", SDL_GetError());
-    }
-}
-
-void UiPainter::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& shown, SDL_Color tint,
-                     bool opaque) {
-    // The renderer takes the texture's modes as the copy is queued, so they are put back at once
-    // for the triangles and copies that use the same texture later.
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    if (SDL_RenderCopy(&renderer_, texture, source, &shown) != 0) {
-        Log::Errorf("[UiPainter] copying failed: {}", SDL_GetError());
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-}
-
-void UiPainter::Fill(const SDL_Rect& shown, SDL_Color color) {
-    if (color.a == 0) {
-        return;
-    }
-    // An opaque colour replaces what is there: the software renderer then just writes pixels.
-    SDL_SetRenderDrawBlendMode(&renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
-    if (SDL_RenderFillRect(&renderer_, &shown) != 0) {
-        Log::Errorf("[UiPainter] filling failed: {}", SDL_GetError());
-    }
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    target_.DrawGeometry(texture, vertices, indices);
 }
 
 }  // namespace engine

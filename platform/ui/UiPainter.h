@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/render/Color.h"
+#include "platform/render/DrawTypes.h"
 #include "platform/render/SpriteImage.h"
 #include "platform/ui/SpritePieces.h"
 #include "platform/ui/SpriteSlicing.h"
 #include "platform/ui/TextTextureCache.h"
 
-#include <SDL.h>
-
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -15,10 +16,10 @@
 
 namespace engine {
 
-// The textures the UI made on one renderer: sprite images and text blocks. A renderer frees its
-// textures when it is destroyed, so when the UI moves to another renderer (or the app ends) the
-// old ones are let go of rather than destroyed; text blocks no longer shown are destroyed while
-// their renderer is in use.
+class DrawTarget;
+
+// The textures the UI made on one draw target: sprite images and text blocks. When the UI moves
+// to another target (or the app ends) they are dropped.
 class UiRenderResources {
 public:
     UiRenderResources();
@@ -26,25 +27,26 @@ public:
     UiRenderResources(const UiRenderResources&) = delete;
     UiRenderResources& operator=(const UiRenderResources&) = delete;
 
-    // Makes `renderer` the one textures are made on.
-    void Bind(SDL_Renderer& renderer);
-    SDL_Renderer* Renderer() const { return renderer_; }
-    // The renderer is about to be destroyed: forget its textures without touching them.
+    // Makes `target` the one textures are made on.
+    void Bind(DrawTarget& target);
+    DrawTarget* Target() const { return target_; }
+    // The target is about to go: forget what was made on it.
     void Abandon();
 
-    SDL_Texture* SpriteTexture(const SpriteImage& image);
+    const DrawTexture* SpriteTexture(const SpriteImage& image);
     TextTextureCache& Texts() { return *texts_; }
     SpritePieces& Pieces() { return *pieces_; }
-    // SDL's software renderer: quads are copied and filled rather than drawn as triangles.
+    // The target prefers copies and fills to triangles (SDL's software renderer).
     bool Software() const { return software_; }
     void EndFrame();
 
     std::size_t SpriteTextureCount() const { return spriteTextures_.size(); }
 
 private:
-    SDL_Renderer* renderer_ = nullptr;
+    DrawTarget* target_ = nullptr;
+    std::uint64_t targetIdentity_ = 0;
     bool software_ = false;
-    std::unordered_map<std::uint64_t, SDL_Texture*> spriteTextures_;  // owned by renderer_
+    std::unordered_map<std::uint64_t, std::unique_ptr<DrawTexture>> spriteTextures_;
     std::unique_ptr<TextTextureCache> texts_;
     std::unique_ptr<SpritePieces> pieces_;
 };
@@ -53,14 +55,14 @@ private:
 struct UiDrawBuffers {
     std::vector<SpriteQuad> quads;
     std::vector<SpriteQuad> triangleQuads;  // the quads of one call that are drawn as triangles
-    std::vector<SDL_Vertex> vertices;
+    std::vector<DrawVertex> vertices;
     std::vector<int> indices;
 };
 
-// Draws the UI's quads onto one renderer during one frame.
+// Draws the UI's quads onto one draw target during one frame.
 class UiPainter {
 public:
-    UiPainter(SDL_Renderer& renderer, UiRenderResources& resources, UiDrawBuffers& buffers);
+    UiPainter(DrawTarget& target, UiRenderResources& resources, UiDrawBuffers& buffers);
     ~UiPainter();
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
@@ -69,13 +71,12 @@ public:
 
     // Window pixels; nothing means the whole window.
     void SetClip(const std::optional<UiRect>& clip);
-    // `quads` sample `texture` (of `textureSize` pixels); all in one call.
-    void DrawQuads(SDL_Texture* texture, glm::vec2 textureSize, std::span<const SpriteQuad> quads,
-                   Color color);
+    // `quads` sample `texture` (nullptr: flat colour); all in one call.
+    void DrawQuads(const DrawTexture* texture, std::span<const SpriteQuad> quads, Color color);
     // The same for quads of a sprite image (`texture` is its SpriteTexture): knowing the pixels
     // lets opaque, flat and see-through pieces be drawn the cheap way.
-    void DrawSpriteQuads(const SpriteImage& image, SDL_Texture* texture, std::span<const SpriteQuad> quads,
-                         Color color);
+    void DrawSpriteQuads(const SpriteImage& image, const DrawTexture& texture,
+                         std::span<const SpriteQuad> quads, Color color);
     void FillRect(const UiRect& rect, Color color);
 
     // Reused between calls so that steady frames do not allocate.
@@ -85,14 +86,11 @@ public:
     }
 
 private:
-    void DrawTriangles(SDL_Texture* texture, glm::vec2 textureSize, std::span<const SpriteQuad> quads,
-                       SDL_Color tint);
-    void FlushTriangles(SDL_Texture* texture, glm::vec2 textureSize, SDL_Color tint);
-    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& shown, SDL_Color tint,
-              bool opaque);
-    void Fill(const SDL_Rect& shown, SDL_Color color);
+    void DrawTriangles(const DrawTexture* texture, glm::vec2 textureSize, std::span<const SpriteQuad> quads,
+                       Rgba8 tint);
+    void FlushTriangles(const DrawTexture* texture, glm::vec2 textureSize, Rgba8 tint);
 
-    SDL_Renderer& renderer_;
+    DrawTarget& target_;
     UiRenderResources& resources_;
     UiDrawBuffers& buffers_;
     std::optional<UiRect> clip_;

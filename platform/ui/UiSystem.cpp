@@ -1,9 +1,11 @@
 #include "platform/ui/UiSystem.h"
 
-#include "platform/app/DrawPasses.h"
 #include "platform/app/automation/AutomationHooks.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/InputRouter.h"
+#include "platform/input/TextInput.h"
+#include "platform/render/DrawPasses.h"
+#include "platform/render/DrawTarget.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
@@ -152,14 +154,11 @@ private:
 };
 
 // The input router carries finished text only; the IME's text in the making comes straight from
-// SDL (on the main thread, as SDL pumps the window's events) so the box can show it at the caret.
-int WatchImeComposition(void* /*unused*/, SDL_Event* event) {
-    if (event->type == SDL_TEXTEDITING) {
-        if (InputField* field = UiSystem::FocusedField()) {
-            field->SetComposition(event->edit.text);
-        }
+// the text entry, so the box can show it at the caret.
+void ShowComposition(std::string_view composed) {
+    if (InputField* field = UiSystem::FocusedField()) {
+        field->SetComposition(composed);
     }
-    return 0;
 }
 
 struct SystemState {
@@ -190,12 +189,11 @@ void UiSystem::Start() {
     }
     state.started = true;
     state.input = InputRouter::Main().Add(state.receiver, kUiInputPriority);
-    state.draw = DrawPasses::Main().Add(kUiDrawLayer, "ui", [](const DrawPasses::Target& target) {
-        Draw(target.renderer, glm::ivec2(target.width, target.height));
-    });
+    state.draw = DrawPasses::Main().Add(kUiDrawLayer, "ui",
+                                        [](const DrawPasses::Target& target) { Draw(target.drawTarget); });
     AutomationHooks::Main().SetElementLocator(
         [](std::string_view page, std::string_view path) { return LocateElement(page, path); });
-    SDL_AddEventWatch(WatchImeComposition, nullptr);
+    TextInput::WatchComposition(ShowComposition);
 }
 
 void UiSystem::Stop() {
@@ -207,7 +205,7 @@ void UiSystem::Stop() {
     state.resources.Abandon();
     if (state.started) {
         AutomationHooks::Main().SetElementLocator({});
-        SDL_DelEventWatch(WatchImeComposition, nullptr);
+        TextInput::WatchComposition({});
     }
     state.started = false;
 }
@@ -228,11 +226,11 @@ InputReceiver& UiSystem::Receiver() {
     return State().receiver;
 }
 
-void UiSystem::Draw(SDL_Renderer& renderer, glm::ivec2 pixelSize) {
-    UiTree::SetScreenSize(glm::vec2(pixelSize));
+void UiSystem::Draw(DrawTarget& target) {
+    UiTree::SetScreenSize(glm::vec2(target.PixelSize()));
     SystemState& state = State();
     {
-        UiPainter painter(renderer, state.resources, state.drawBuffers);
+        UiPainter painter(target, state.resources, state.drawBuffers);
         UiTree::DrawOrder(state.drawOrder);
         for (Canvas* canvas : state.drawOrder) {
             UiTree::Walk(*canvas, [&](const SceneObject& object, const UiBranch& branch) {

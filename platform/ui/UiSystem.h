@@ -3,8 +3,6 @@
 #include "platform/input/InputReceiver.h"
 #include "platform/ui/UiPainter.h"
 
-#include <SDL.h>
-
 #include <glm/vec2.hpp>
 
 #include <optional>
@@ -13,6 +11,7 @@
 namespace engine {
 
 class Component;
+class DrawTarget;
 class InputField;
 class SceneObject;
 class DrawPasses;
@@ -37,13 +36,13 @@ class UiSystem {
 public:
     // Joins the main draw passes, input router and automation hooks (once).
     static void Start();
-    // Leaves them again and forgets the renderer's textures (tests, end of run).
+    // Leaves them again and forgets the draw target's textures (tests, end of run).
     static void Stop();
     static bool Started();
 
-    // Draws every canvas, bottom first, onto a renderer of `pixelSize`.
-    static void Draw(SDL_Renderer& renderer, glm::ivec2 pixelSize);
-    // The renderer the UI drew on is about to be destroyed.
+    // Draws every canvas, bottom first, onto `target`.
+    static void Draw(DrawTarget& target);
+    // The target the UI drew on is about to be destroyed.
     static void ForgetRenderer();
     static UiRenderResources& Resources();
 

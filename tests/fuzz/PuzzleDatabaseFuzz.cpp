@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "game/board/PuzzleDatabase.h"
+#include "game/board/model/PuzzleDatabase.h"
 #include "game/board/solver/Verifier.h"
 #include "platform/base/Log.h"
 

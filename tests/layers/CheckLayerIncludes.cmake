@@ -3,9 +3,7 @@
 #   SOURCE_DIR   the project's root
 cmake_minimum_required(VERSION 3.25)
 
-# SDL and its add-ons, OpenSSL, curl, Dear ImGui, fontconfig and FreeType, OpenGL, JNI, emscripten,
-# the test service's HTTP library.
-set(platform_header "^(SDL[^/]*\\.h|SDL2/.*|openssl/.*|curl/.*|imgui.*|fontconfig/.*|ft2build\\.h|freetype/.*|GL/.*|GLES.*|jni\\.h|emscripten.*|httplib\\.h)$")
+include(${CMAKE_CURRENT_LIST_DIR}/PlatformLibraryHeaders.cmake)
 
 set(offences "")
 foreach(layer game framework)
@@ -15,7 +13,7 @@ foreach(layer game framework)
     foreach(line IN LISTS lines)
       if(line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
         set(header "${CMAKE_MATCH_1}")
-        if(header MATCHES "${platform_header}")
+        if(header MATCHES "${platform_library_header}")
           file(RELATIVE_PATH where "${SOURCE_DIR}" "${source}")
           list(APPEND offences "${where}: ${header}")
         endif()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board/PuzzleDatabase.h"
+#include "game/board/model/PuzzleDatabase.h"
 
 namespace levelgen {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "game/board/solver/LevelKind.h"
+#include "game/board/model/LevelMode.h"
 #include "game/board/solver/Solver.h"
 #include "tools/levelgen/Catalogues.h"
 #include "tools/levelgen/LevelMaker.h"
@@ -189,8 +189,8 @@ game::LevelData GenerateLevel(LevelPlan plan, int paletteSize, Rng& rng) {
     return level;
 }
 
-std::uint64_t LevelSeed(std::uint64_t seed, game::solver::LevelKind kind, int index) {
-    Rng mix(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(kind) * 1'000'003ull +
+std::uint64_t LevelSeed(std::uint64_t seed, game::LevelMode mode, int index) {
+    Rng mix(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(mode) * 1'000'003ull +
             static_cast<std::uint64_t>(index));
     return mix.Next();
 }
@@ -220,7 +220,7 @@ game::PuzzleDatabase BuildDatabase(const BuildOptions& options) {
     const std::uint64_t seed = options.seed;
 
     GenerateAll(database.LevelData, options.normalLevels, options.threads, [&](int index) {
-        Rng rng(LevelSeed(seed, game::solver::LevelKind::Normal, index));
+        Rng rng(LevelSeed(seed, game::LevelMode::Normal, index));
         if (index == 0) {
             return FirstLevel(PickStarterColors(1, database.Palette, rng).front());
         }
@@ -231,12 +231,12 @@ game::PuzzleDatabase BuildDatabase(const BuildOptions& options) {
         return level;
     });
     GenerateAll(database.ChallengeLevelData, options.challengeLevels, options.threads, [&](int index) {
-        Rng rng(LevelSeed(seed, game::solver::LevelKind::Challenge, index));
+        Rng rng(LevelSeed(seed, game::LevelMode::Challenge, index));
         return GenerateLevel(ChallengePlan(index, seed, rng), paletteSize, rng);
     });
     GenerateAll(database.NormalChallengeLevelData, options.normalChallengeLevels, options.threads,
                 [&](int index) {
-                    Rng rng(LevelSeed(seed, game::solver::LevelKind::NormalChallenge, index));
+                    Rng rng(LevelSeed(seed, game::LevelMode::NormalChallenge, index));
                     return GenerateLevel(NormalChallengePlan(index, seed), paletteSize, rng);
                 });
     FillCatalogues(database, options.normalChallengeLevels);

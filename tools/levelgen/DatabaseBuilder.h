@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/board/PuzzleDatabase.h"
+#include "game/board/model/PuzzleDatabase.h"
 
 namespace levelgen {
 

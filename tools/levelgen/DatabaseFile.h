@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "game/board/PuzzleDatabase.h"
+#include "game/board/model/PuzzleDatabase.h"
 
 namespace levelgen {
 

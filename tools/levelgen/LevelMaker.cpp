@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/board/PourRules.h"
+#include "game/board/model/PourRules.h"
 
 namespace levelgen {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board/LevelData.h"
+#include "game/board/model/LevelData.h"
 #include "tools/levelgen/Rng.h"
 
 namespace levelgen {

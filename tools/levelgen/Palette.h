@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/board/PuzzleDatabase.h"
+#include "game/board/model/PuzzleDatabase.h"
 #include "tools/levelgen/Rng.h"
 
 namespace levelgen {

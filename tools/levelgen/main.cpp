@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <map>
 
-#include "game/board/solver/LevelKind.h"
+#include "game/board/solver/SeriesNames.h"
 #include "game/board/solver/Solver.h"
 #include "game/board/solver/Verifier.h"
 #include "tools/levelgen/DatabaseBuilder.h"
@@ -32,10 +32,9 @@ void PrintStatistics(const game::PuzzleDatabase& database, const game::solver::V
     };
     std::map<std::string, Range> ranges;
     for (const auto& verdict : report.levels) {
-        const auto& level =
-            game::solver::LevelsOf(database, verdict.kind)[static_cast<std::size_t>(verdict.index)];
-        std::string group(game::solver::KindName(verdict.kind));
-        if (verdict.kind == game::solver::LevelKind::Normal) {
+        const auto& level = game::LevelsOf(database, verdict.mode)[static_cast<std::size_t>(verdict.index)];
+        std::string group(game::solver::SeriesName(verdict.mode));
+        if (verdict.mode == game::LevelMode::Normal) {
             group = verdict.index < 10 ? "normal 1-10"
                                        : fmt::format("normal {:3}-{:3}", verdict.index / 50 * 50 + 1,
                                                      verdict.index / 50 * 50 + 50);
@@ -77,7 +76,7 @@ int Generate(std::uint64_t seed, const std::string& out, const levelgen::BuildOp
             fmt::print(stderr, "invalid database: {}\n", problem);
         }
         for (const auto* failure : report.Failures()) {
-            fmt::print(stderr, "{} {}: {}\n", game::solver::KindName(failure->kind), failure->index,
+            fmt::print(stderr, "{} {}: {}\n", game::solver::SeriesName(failure->mode), failure->index,
                        failure->problem);
         }
         return 1;
@@ -95,17 +94,17 @@ int Verify(const std::string& file, int threads) {
     const double seconds = SecondsSince(start);
     for (const auto& verdict : report.levels) {
         if (verdict.problem.empty()) {
-            fmt::print("{} {} {}\n", game::solver::KindName(verdict.kind), verdict.index,
+            fmt::print("{} {} {}\n", game::solver::SeriesName(verdict.mode), verdict.index,
                        verdict.result.moves.size());
         } else {
-            fmt::print("{} {} {}\n", game::solver::KindName(verdict.kind), verdict.index, verdict.problem);
+            fmt::print("{} {} {}\n", game::solver::SeriesName(verdict.mode), verdict.index, verdict.problem);
         }
     }
     for (const auto& problem : report.databaseProblems) {
         fmt::print(stderr, "invalid database: {}\n", problem);
     }
     for (const auto* failure : report.Failures()) {
-        fmt::print(stderr, "unsolvable: {} {}: {}\n", game::solver::KindName(failure->kind), failure->index,
+        fmt::print(stderr, "unsolvable: {} {}: {}\n", game::solver::SeriesName(failure->mode), failure->index,
                    failure->problem);
     }
     fmt::print(stderr, "{} levels, {} failed, {} states searched in {:.2f} s ({:.0f} states/s)\n",
@@ -115,13 +114,13 @@ int Verify(const std::string& file, int threads) {
 }
 
 int Solve(const std::string& file, const std::string& kindName, int index) {
-    const auto kind = game::solver::KindFromName(kindName);
-    if (!kind) {
+    const auto mode = game::solver::SeriesFromName(kindName);
+    if (!mode) {
         fmt::print(stderr, "unknown kind '{}'\n", kindName);
         return 2;
     }
     const game::PuzzleDatabase database = levelgen::ReadDatabase(file);
-    const auto& levels = game::solver::LevelsOf(database, *kind);
+    const auto& levels = game::LevelsOf(database, *mode);
     if (index < 0 || index >= static_cast<int>(levels.size())) {
         fmt::print(stderr, "{} level {} does not exist ({} levels)\n", kindName, index, levels.size());
         return 2;

@@ -1,32 +1,33 @@
 #include "framework/services/ads/AdPlacements.h"
 
+#include "platform/base/JsonFields.h"
+
 namespace corvane {
 namespace {
 
-void Read(const nlohmann::ordered_json& json, const char* field, std::string& text) {
-    if (auto found = json.find(field); found != json.end()) {
-        text = found->get<std::string>();
-    }
-}
+using engine::JsonField;
+
+constexpr engine::JsonFieldList kPlacementFields{
+    JsonField{"BannerMain", &AdPlacementTexts::BannerMain},
+    JsonField{"InterSwitchIn", &AdPlacementTexts::InterSwitchIn},
+    JsonField{"InterLevelFinish", &AdPlacementTexts::InterLevelFinish},
+    JsonField{"InterReset", &AdPlacementTexts::InterReset},
+    JsonField{"RVJumpLevel", &AdPlacementTexts::RVJumpLevel},
+    JsonField{"RVAddBottle", &AdPlacementTexts::RVAddBottle},
+    JsonField{"RVSpeedUp", &AdPlacementTexts::RVSpeedUp},
+    JsonField{"RVExtraStep", &AdPlacementTexts::RVExtraStep},
+    JsonField{"RVChallengeLevel", &AdPlacementTexts::RVChallengeLevel},
+    JsonField{"RVShopBg", &AdPlacementTexts::RVShopBg},
+    JsonField{"RVShopBottle", &AdPlacementTexts::RVShopBottle},
+    JsonField{"RVShopCap", &AdPlacementTexts::RVShopCap},
+    JsonField{"RVShopExtraCoin", &AdPlacementTexts::RVShopExtraCoin},
+    JsonField{"RVSettleCoin", &AdPlacementTexts::RVSettleCoin},
+    JsonField{"RVSignin", &AdPlacementTexts::RVSignin}};
 
 }  // namespace
 
 void from_json(const nlohmann::ordered_json& json, AdPlacementTexts& texts) {
-    Read(json, "BannerMain", texts.BannerMain);
-    Read(json, "InterSwitchIn", texts.InterSwitchIn);
-    Read(json, "InterLevelFinish", texts.InterLevelFinish);
-    Read(json, "InterReset", texts.InterReset);
-    Read(json, "RVJumpLevel", texts.RVJumpLevel);
-    Read(json, "RVAddBottle", texts.RVAddBottle);
-    Read(json, "RVSpeedUp", texts.RVSpeedUp);
-    Read(json, "RVExtraStep", texts.RVExtraStep);
-    Read(json, "RVChallengeLevel", texts.RVChallengeLevel);
-    Read(json, "RVShopBg", texts.RVShopBg);
-    Read(json, "RVShopBottle", texts.RVShopBottle);
-    Read(json, "RVShopCap", texts.RVShopCap);
-    Read(json, "RVShopExtraCoin", texts.RVShopExtraCoin);
-    Read(json, "RVSettleCoin", texts.RVSettleCoin);
-    Read(json, "RVSignin", texts.RVSignin);
+    kPlacementFields.Read(json, texts);
 }
 
 void from_json(const nlohmann::ordered_json& json, AdSceneConfig& config) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/board/PourRules.h"
-#include "game/board/WaterLayer.h"
+#include "game/board/model/PourRules.h"
+#include "game/board/model/WaterLayer.h"
 
 namespace game::solver {
 

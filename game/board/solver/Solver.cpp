@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/board/PourRules.h"
+#include "game/board/model/PourRules.h"
 
 namespace game::solver {
 namespace {

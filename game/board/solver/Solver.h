@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/board/LevelData.h"
+#include "game/board/model/LevelData.h"
 #include "game/board/solver/PackedBottle.h"
 
 namespace game::solver {

@@ -50,10 +50,10 @@ VerifyReport VerifyDatabase(const game::PuzzleDatabase& database, int threads, c
         const game::LevelData* level;
     };
     std::vector<Job> jobs;
-    for (LevelKind kind : AllKinds) {
-        const auto& levels = LevelsOf(database, kind);
+    for (LevelMode mode : AllLevelModes) {
+        const auto& levels = LevelsOf(database, mode);
         for (std::size_t i = 0; i < levels.size(); ++i) {
-            report.levels.push_back(LevelVerdict{kind, static_cast<int>(i), {}, {}});
+            report.levels.push_back(LevelVerdict{mode, static_cast<int>(i), {}, {}});
             jobs.push_back(Job{&levels[i]});
         }
     }

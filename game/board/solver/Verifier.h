@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "game/board/PuzzleDatabase.h"
-#include "game/board/solver/LevelKind.h"
+#include "game/board/model/LevelMode.h"
+#include "game/board/model/PuzzleDatabase.h"
 #include "game/board/solver/Solver.h"
 
 namespace game::solver {
 
 struct LevelVerdict {
-    LevelKind kind = LevelKind::Normal;
+    LevelMode mode = LevelMode::Normal;
     int index = 0;
     SolveResult result;
     std::string problem;  // empty when the level can be won
@@ -18,7 +18,7 @@ struct LevelVerdict {
 
 struct VerifyReport {
     std::vector<std::string> databaseProblems;
-    std::vector<LevelVerdict> levels;  // every level, kinds in order, indices ascending
+    std::vector<LevelVerdict> levels;  // every level, series in order, indices ascending
     std::size_t statesExplored = 0;
 
     bool Passed() const;

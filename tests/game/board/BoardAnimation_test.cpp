@@ -10,6 +10,7 @@
 #include "SceneBoardFixture.h"
 #include "game/board/BoardAutomation.h"
 #include "game/board/SpoutController.h"
+#include "game/board/UITouchHandler.h"
 #include "platform/app/automation/AutomationHooks.h"
 #include "platform/input/InputRouter.h"
 #include "platform/render/ParticleEmitter.h"
@@ -366,6 +367,18 @@ TEST_F(BoardAnimationTest, ATapGoesThroughThePointerPathAndTheRayCastToItsBottle
     EXPECT_EQ(dump["bottles"][2]["destTotalAmount"], 0.0);
     EXPECT_EQ(dump["moves"], 0);
     EXPECT_EQ(dump["finished"], false);
+}
+
+TEST_F(BoardAnimationTest, ATapOnABottleReachesTheTapRuleAndOtherTapsAreIgnored) {
+    StartLevel(Level({Filled({{2, 0}}), Filled({{2, 0}})}, 0));
+    auto& handler = engine::SceneObject::Create("Taps").AddComponent<UITouchHandler>();
+    handler.OnPointerClick({5.0f, 5.0f});  // the corner: no bottle
+    EXPECT_EQ(hooks.levelStarts, 0);
+    EXPECT_EQ(BottlesManager::SourceBottle(), nullptr);
+    const glm::vec2 at = OnScreen(Bottle(1));
+    handler.OnPointerClick({at.x, at.y});
+    EXPECT_EQ(hooks.levelStarts, 1);
+    EXPECT_EQ(BottlesManager::SourceBottle(), &Bottle(1));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "platform/base/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Animator.h"
+#include "tests/game/board/model/LevelBuilders.h"
 
 namespace game::testing {
 
@@ -25,11 +27,6 @@ public:
     void UpdateChallengeSteps() override { ++stepDisplays; }
     void FinishLevel() override { ++finishLevelCalls; }
     void PlayVictorySound() override { ++victories; }
-    void PlayRefusalShake(BottleController& bottle) override {
-        shaken.push_back(&bottle);
-        StandaloneBoardHooks::PlayRefusalShake(bottle);
-    }
-    void CapBottle(BottleController& bottle) override { capped.push_back(&bottle); }
     void PlayRefusalSound() override { ++refusalSounds; }
     SoundToken PlayPourSound(int clip) override {
         pourClips.push_back(clip);
@@ -37,7 +34,6 @@ public:
     }
     void StopPourSound(SoundToken sound) override { stoppedSounds.push_back(sound); }
     void PlayFillUpSound() override { ++fillUps; }
-    void UncapBottle(BottleController& bottle) override { uncapped.push_back(&bottle); }
 
     int levelStarts = 0;
     int noSteps = 0;
@@ -46,40 +42,11 @@ public:
     int stepDisplays = 0;
     int finishLevelCalls = 0;
     int victories = 0;
-    std::vector<BottleController*> shaken;
-    std::vector<BottleController*> capped;
-    std::vector<BottleController*> uncapped;
     int refusalSounds = 0;
     std::vector<int> pourClips;
     std::vector<SoundToken> stoppedSounds;
     int fillUps = 0;
 };
-
-// A definition bottle, layers listed from the top down as (amount, colour).
-inline BottleData Filled(std::vector<std::pair<float, int>> topDown) {
-    BottleData bottle;
-    for (auto [amount, color] : topDown) {
-        bottle.WaterLayers.emplace_back(amount, color);
-    }
-    return bottle;
-}
-
-// Streamed amounts carry float rest; colours and layer count must match exactly.
-inline void ExpectLayersNear(const std::vector<WaterLayer>& actual, const std::vector<WaterLayer>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        EXPECT_EQ(actual[i].ColorIndex, expected[i].ColorIndex) << "layer " << i;
-        EXPECT_NEAR(actual[i].Amount, expected[i].Amount, 1e-4f) << "layer " << i;
-    }
-}
-
-inline LevelData Level(std::vector<BottleData> filled, int emptyBottles) {
-    LevelData level;
-    level.FullBottleCount = static_cast<int>(filled.size());
-    level.EmptyBottleCount = emptyBottles;
-    level.BottleData = std::move(filled);
-    return level;
-}
 
 // Each test gets fresh board state and its own hooks; the player is past the first level unless a
 // test says otherwise, so the first-level guide stays out of the way.
@@ -101,12 +68,27 @@ protected:
     static BottleController& NewBottle() {
         return engine::SceneObject::Create("Bottle").AddComponent<BottleController>();
     }
+    // Gives a bare bottle the two parts whose state the rules change: a cap, shown while the
+    // bottle is capped, and an animator without a shake clip, so that a shake lasts until its end
+    // event instead of ending at once.
+    static void GiveCapAndShake(BottleController& bottle) {
+        BottleController::Parts parts;
+        engine::SceneObject& cap = engine::SceneObject::Create("Cap", &bottle.Object());
+        cap.SetActive(false);
+        parts.cap = engine::Ref<engine::SceneObject>(cap);
+        parts.capOpenPos =
+            engine::Ref<engine::SceneObject>(engine::SceneObject::Create("CapOpen", &bottle.Object()));
+        parts.capClosePos =
+            engine::Ref<engine::SceneObject>(engine::SceneObject::Create("CapClose", &bottle.Object()));
+        parts.bottleAnimator = engine::Ref<engine::Animator>(bottle.AddComponent<engine::Animator>());
+        bottle.SetParts(parts);
+    }
 
     void StartLevel(const LevelData& level) {
         hooks.levelData = level;
         hooks.bottleIsTouched = false;
         BottlesManager::InitBottles();
-        ASSERT_TRUE(hooks.PlayPendingSlide());
+        ASSERT_TRUE(BottlesManager::PlayPendingSlide());
     }
     BottleController& Bottle(int index) {
         return *BottlesManager::Bottles().at(static_cast<std::size_t>(index));

@@ -30,42 +30,6 @@ protected:
     }
 };
 
-TEST_F(BottleControllerTest, LoadsDefinitionTopDownAndLeavesBottlesPastTheFilledOnesEmpty) {
-    const LevelData level = Level({Filled({{1, 3}, {2, 1}, {1, 2}})}, 1);
-    BottleController& filled = NewBottle();
-    BottleController& empty = NewBottle();
-    Load(filled, level, 0);
-    Load(empty, level, 1);
-
-    EXPECT_EQ(filled.Layers, (std::vector<WaterLayer>{{1, 2}, {2, 1}, {1, 3}}));
-    EXPECT_EQ(filled.TopLayer(), WaterLayer(1, 3));
-    EXPECT_FLOAT_EQ(filled.DestTotalAmount(), 4.0f);
-    EXPECT_TRUE(filled.IsFull());
-    EXPECT_FALSE(filled.IsDone());
-
-    EXPECT_TRUE(empty.IsEmpty());
-    EXPECT_TRUE(empty.IsDone());
-    EXPECT_EQ(empty.TopLayer(), WaterLayer(0, 0));
-}
-
-TEST_F(BottleControllerTest, TwoAdjacentLayersOfOneColourFromADefinitionStayTwoAndTheBottleIsNotDone) {
-    BottleController& bottle = NewBottle();
-    Load(bottle, Level({Filled({{2, 4}, {2, 4}})}, 0), 0);
-    EXPECT_EQ(bottle.Layers.size(), 2u);
-    EXPECT_TRUE(bottle.IsFull());
-    EXPECT_FALSE(bottle.IsDone());
-}
-
-TEST_F(BottleControllerTest, FullnessAllowsOnlyFloatDrift) {
-    const std::pair<float, bool> cases[] = {
-        {4.0f, true}, {3.995f, true}, {4.009f, true}, {3.98f, false}, {3.0f, false}};
-    for (auto [amount, full] : cases) {
-        BottleController& bottle = NewBottle();
-        bottle.SetDestTotalAmount(amount);
-        EXPECT_EQ(bottle.IsFull(), full) << amount;
-    }
-}
-
 TEST_F(BottleControllerTest, BookingAPourChangesAmountsAtOnceAndLayersOnlyWhenTheStreamRuns) {
     BottleController& giver = NewBottle();
     BottleController& receiver = NewBottle();
@@ -97,6 +61,8 @@ TEST_F(BottleControllerTest, APartlyPouredTopLayerKeepsItsRest) {
     const LevelData level = Level({Filled({{3, 2}, {1, 0}}), Filled({{3, 2}})}, 0);
     BottleController& giver = NewBottle();
     BottleController& receiver = NewBottle();
+    GiveCapAndShake(giver);
+    GiveCapAndShake(receiver);
     Load(giver, level, 0);
     Load(receiver, level, 1);
 
@@ -108,7 +74,8 @@ TEST_F(BottleControllerTest, APartlyPouredTopLayerKeepsItsRest) {
     EXPECT_EQ(receiver.Layers.size(), 1u);
     EXPECT_NEAR(receiver.TopLayer().Amount, 4.0f, 1e-4f);
     EXPECT_TRUE(receiver.IsDone());
-    EXPECT_EQ(hooks.capped, (std::vector<BottleController*>{&receiver}));
+    EXPECT_TRUE(receiver.IsCapped());
+    EXPECT_FALSE(giver.IsCapped());
 }
 
 TEST_F(BottleControllerTest, ALongFrameStreamsNoMoreThanWasBooked) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "game/board/UITouchHandler.h"
 
 namespace game::testing {
 namespace {
@@ -48,8 +47,8 @@ TEST_F(BottlesManagerTest, APourMovesTheTopLayerLimitedByTheRoomLeftAndIsRecorde
     Tap(1);
     ASSERT_EQ(BottlesManager::MoveOpStack().size(), 1u);
     const BottleMoveData move = BottlesManager::MoveOpStack().back();
-    EXPECT_EQ(move.Source, &Bottle(0));
-    EXPECT_EQ(move.Target, &Bottle(1));
+    EXPECT_EQ(move.Source, 0);
+    EXPECT_EQ(move.Target, 1);
     EXPECT_EQ(move.ColorIndex, 3);
     EXPECT_FLOAT_EQ(move.Amount, 1.0f);
     EXPECT_EQ(BottlesManager::SourceBottle(), nullptr);
@@ -75,21 +74,33 @@ TEST_F(BottlesManagerTest, TheAmountIsTheTopLayerRoundedHalfToEvenThenLimitedByR
 
 TEST_F(BottlesManagerTest, ARefusedPourShakesTheTappedBottleClearsTheSelectionAndSaysWhy) {
     StartLevel(Level({Filled({{2, 3}, {2, 1}}), Filled({{1, 4}, {2, 2}}), Filled({{1, 5}, {3, 2}})}, 0));
+    GiveCapAndShake(Bottle(1));
+    GiveCapAndShake(Bottle(2));
     Tap(0);
     Tap(1);
-    EXPECT_EQ(hooks.shaken, (std::vector<BottleController*>{&Bottle(1)}));
+    EXPECT_TRUE(Bottle(1).isVibration());
+    EXPECT_FALSE(Bottle(0).isVibration());
+    EXPECT_EQ(hooks.refusalSounds, 1);
     EXPECT_EQ(BottlesManager::SourceBottle(), nullptr);
     EXPECT_TRUE(hooks.isColorWrong);
     EXPECT_FALSE(hooks.isBottleFull);
     EXPECT_TRUE(BottlesManager::MoveOpStack().empty());
+    Bottle(1).VibrationEndEvent();
 
     // Bottle 2 is full: that is the reason now; the colour flag keeps its value until an allowed pour.
     Tap(0);
     Tap(2);
     EXPECT_TRUE(hooks.isBottleFull);
     EXPECT_TRUE(hooks.isColorWrong);
-    EXPECT_EQ(hooks.shaken.back(), &Bottle(2));
-    EXPECT_FALSE(Bottle(2).isVibration());  // the standalone shake ends at once
+    EXPECT_TRUE(Bottle(2).isVibration());
+    EXPECT_FALSE(Bottle(1).isVibration());
+    EXPECT_EQ(hooks.refusalSounds, 2);
+
+    // A bottle without a shake animation ends its shake at once: it never stays deaf to taps.
+    Tap(1);
+    Tap(0);
+    EXPECT_EQ(hooks.refusalSounds, 3);
+    EXPECT_FALSE(Bottle(0).isVibration());
 }
 
 TEST_F(BottlesManagerTest, ACompletedBottleTakesNoTapsButAFullMixedOneCanBeLifted) {
@@ -122,7 +133,7 @@ TEST_F(BottlesManagerTest, TheMoveThatReachesTheStepLimitOpensTheFailedPageAndSt
         Level({Filled({{1, 0}, {1, 1}, {1, 0}, {1, 1}}), Filled({{1, 1}, {1, 0}, {1, 1}, {1, 0}})}, 2);
     level.restrictType = RestrictType::Steps;
     level.steps = 5;
-    hooks.enterChallengeLevel = true;
+    hooks.mode = LevelMode::Challenge;
     StartLevel(level);
     const std::pair<int, int> moves[] = {{0, 2}, {1, 3}, {0, 3}, {1, 2}, {0, 2}};
     for (int i = 0; i < 4; ++i) {
@@ -195,16 +206,20 @@ TEST_F(BottlesManagerTest, AStuckBoardAnnouncesNoSteps) {
 
 TEST_F(BottlesManagerTest, UndoPutsTheBoardBackAndUncapsACompletedTarget) {
     StartLevel(Level({Filled({{1, 3}, {3, 1}}), Filled({{3, 3}})}, 1));
+    GiveCapAndShake(Bottle(0));
+    GiveCapAndShake(Bottle(1));
     const std::vector<WaterLayer> before0 = Bottle(0).Layers;
     const std::vector<WaterLayer> before1 = Bottle(1).Layers;
     Pour(0, 1);
     ASSERT_TRUE(Bottle(1).IsDone());
+    ASSERT_TRUE(Bottle(1).IsCapped());
     ASSERT_TRUE(BottlesManager::CanUndo());
     BottlesManager::Undo();
     ExpectLayersNear(Bottle(0).Layers, before0);
     ExpectLayersNear(Bottle(1).Layers, before1);
     EXPECT_FLOAT_EQ(Bottle(1).DestTotalAmount(), 3.0f);
-    EXPECT_EQ(hooks.uncapped, (std::vector<BottleController*>{&Bottle(1)}));
+    EXPECT_FALSE(Bottle(1).IsCapped());
+    EXPECT_FALSE(Bottle(0).IsCapped());
     EXPECT_FALSE(BottlesManager::CanUndo());
     BottlesManager::Undo();  // nothing left to undo
     ExpectLayersNear(Bottle(0).Layers, before0);
@@ -240,38 +255,10 @@ TEST_F(BottlesManagerTest, TheExtraBottleJoinsTheBoardEmptyAndAResetDiscardsIt) 
     Pour(0, 3);
     BottlesManager::ResetBottles();
     EXPECT_EQ(BottlesManager::Bottles().size(), 5u);  // the outgoing board got the bottle back
-    ASSERT_TRUE(hooks.PlayPendingSlide());
+    ASSERT_TRUE(BottlesManager::PlayPendingSlide());
     EXPECT_EQ(BottlesManager::Bottles().size(), 3u);
     EXPECT_EQ(Bottle(0).Layers.size(), 2u);
     EXPECT_TRUE(BottlesManager::MoveOpStack().empty());
-}
-
-class RayCastHooks : public RecordingHooks {
-public:
-    BottleController* RayCastBottle(float x, float) override {
-        const auto& bottles = BottlesManager::Bottles();
-        const auto index = static_cast<std::size_t>(x / 100.0f);
-        return index < bottles.size() ? bottles[index] : nullptr;
-    }
-};
-
-TEST(UITouchHandlerTest, ATapOnABottleReachesTheTapRuleAndOtherTapsAreIgnored) {
-    BottlesManager::ResetClassState();
-    engine::Runtime::Shutdown();
-    RayCastHooks hooks;
-    ScopedBoardHooks scoped(hooks);
-    hooks.curLevelIndex = 3;
-    hooks.levelData = Level({Filled({{2, 0}}), Filled({{2, 0}})}, 0);
-    BottlesManager::InitBottles();
-    hooks.PlayPendingSlide();
-
-    auto& handler = engine::SceneObject::Create("TouchArea").AddComponent<UITouchHandler>();
-    handler.OnPointerClick({450.0f, 10.0f});
-    EXPECT_EQ(hooks.levelStarts, 0);
-    handler.OnPointerClick({150.0f, 10.0f});
-    EXPECT_EQ(BottlesManager::SourceBottle(), BottlesManager::Bottles()[1]);
-    BottlesManager::ResetClassState();
-    engine::Runtime::Shutdown();
 }
 
 }  // namespace

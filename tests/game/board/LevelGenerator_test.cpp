@@ -2,8 +2,12 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "game/board/solver/Verifier.h"
+#include "tests/support/TempFolder.h"
 #include "tools/levelgen/ColorDifference.h"
 #include "tools/levelgen/DatabaseBuilder.h"
 #include "tools/levelgen/DatabaseFile.h"
@@ -11,9 +15,9 @@
 namespace levelgen {
 namespace {
 
-using game::solver::AllKinds;
-using game::solver::LevelKind;
-using game::solver::LevelsOf;
+using game::AllLevelModes;
+using game::LevelMode;
+using game::LevelsOf;
 using game::solver::VerifyDatabase;
 using game::solver::VerifyReport;
 
@@ -45,8 +49,8 @@ TEST_F(SmallGeneratedDatabase, IsValidSolvableAndFreeOfAdjacentColoursAndSolvedS
     const VerifyReport report = VerifyDatabase(database, 2);
     EXPECT_TRUE(report.databaseProblems.empty());
     EXPECT_TRUE(report.Failures().empty());
-    for (LevelKind kind : AllKinds) {
-        for (const auto& level : LevelsOf(database, kind)) {
+    for (LevelMode mode : AllLevelModes) {
+        for (const auto& level : LevelsOf(database, mode)) {
             EXPECT_FALSE(game::solver::IsSolved(game::solver::BoardFromLevel(level)));
             for (const auto& bottle : level.BottleData) {
                 for (std::size_t k = 1; k < bottle.WaterLayers.size(); ++k) {
@@ -73,6 +77,21 @@ TEST_F(SmallGeneratedDatabase, TheSameSeedWritesTheSameFileAndTheFileReadsBack) 
     otherSeed.seed = 100;
     EXPECT_NE(nlohmann::ordered_json(BuildDatabase(otherSeed))["LevelData"],
               nlohmann::ordered_json(database)["LevelData"]);
+}
+
+// The shipped file is the tool's writing of its records: read and written again it comes back
+// byte for byte, so every member keeps its name, its place and the form of its numbers.
+TEST(DatabaseFileTest, TheShippedDatabaseWritesBackByteForByte) {
+    const auto text = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto shipped = std::filesystem::path(WATERSORT_SOURCE_DIR) / "assets/Resources/PuzzleDatabase.json";
+    const auto written = testsupport::UniqueTempFolder("shipped_database") / "PuzzleDatabase.json";
+    WriteDatabase(ReadDatabase(shipped), written);
+    const std::string shippedText = text(shipped);
+    ASSERT_FALSE(shippedText.empty());
+    EXPECT_TRUE(text(written) == shippedText);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "game/board/BoardCatalogue.h"
 #include "game/board/BoardScene.h"
 #include "game/board/CameraController.h"
-#include "game/board/PuzzleDatabase.h"
+#include "game/board/model/PuzzleDatabase.h"
 #include "platform/core/FrameSystems.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Runtime.h"

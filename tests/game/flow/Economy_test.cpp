@@ -1,9 +1,13 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "framework/core/AppConfig.h"
+#include "framework/core/BuildConfig.h"
 #include "framework/core/Messenger.h"
 #include "game/flow/ConfigManager.h"
 #include "game/flow/Economy.h"
@@ -122,6 +126,54 @@ TEST_F(ConfigManagerTest, TheShippedAssetsLoad) {
     EXPECT_NE(game::ConfigManager::AdSceneConfig(), nullptr);
     EXPECT_NE(game::ConfigManager::AdKeyConfig(), nullptr);
     EXPECT_NE(engine::ConfigAssets::Load<game::LotteryDefine>("LotteryDefine"), nullptr);
+}
+
+template <typename Asset>
+bool Loads(std::string_view resourcePath) {
+    return engine::ConfigAssets::Load<Asset>(resourcePath) != nullptr;
+}
+
+// A member that does not fit its field makes the whole asset unreadable, naming the member, rather
+// than a value converted out of its range or a fraction cut to a count.
+TEST_F(ConfigManagerTest, AMemberThatDoesNotFitMakesTheAssetUnreadableNamingIt) {
+    using Json = nlohmann::ordered_json;
+    struct Case {
+        const char* asset;
+        Json json;
+        bool (*loads)(std::string_view);
+        const char* named;
+    };
+    const Case cases[] = {
+        {"GameConfig",
+         {{"normalCoinGain", 2.5}},
+         &Loads<GameConfig>,
+         "normalCoinGain: 2.5 is not a whole number"},
+        {"GameConfig",
+         {{"baseSpeedUpTime", 1e40}},
+         &Loads<GameConfig>,
+         "baseSpeedUpTime: 1e+40 is not a number within the range of a float"},
+        {"GameConfig", Json::array(), &Loads<GameConfig>, "array where an object belongs"},
+        {"LotteryDefine",
+         {{"CoinCount", {10, 1e12}}},
+         &Loads<game::LotteryDefine>,
+         "CoinCount[1]: 1000000000000.0 is not a whole number"},
+        {"UIConfig", {{"Main", 3}}, &Loads<corvane::UIConfig>, "Main: "},
+        {"UIConfig", {{"spriteAtlas", {"ui", 4}}}, &Loads<corvane::UIConfig>, "spriteAtlas[1]: "},
+        {"AdSceneConfig", {{"RVSpeedUp", false}}, &Loads<corvane::AdSceneConfig>, "RVSpeedUp: "},
+        {"BuildConfig", {{"IsGMEnabled", 1}}, &Loads<corvane::BuildConfig>, "IsGMEnabled: "},
+        {"AppConfig", {{"AdLoadInterval", "20"}}, &Loads<corvane::AppConfig>, "AdLoadInterval: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        engine::ConfigAssets::ClearCache();
+        errors_.clear();
+        WriteAsset(c.asset, c.json);
+        EXPECT_FALSE(c.loads(c.asset));
+        ASSERT_EQ(errors_.size(), 1u);
+        EXPECT_NE(errors_[0].find(fmt::format("'{}' does not fit its type: {}", c.asset, c.named)),
+                  std::string::npos)
+            << errors_[0];
+    }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "framework/ui/UiPageComponentTypes.h"
 #include "game/board/BoardHooks.h"
 #include "game/board/BottlesManager.h"
-#include "game/board/PuzzleDatabase.h"
+#include "game/board/model/PuzzleDatabase.h"
 #include "game/flow/ConfigManager.h"
 #include "game/flow/GameController.h"
 #include "platform/core/ComponentTypes.h"
@@ -117,14 +117,14 @@ protected:
         corvane::AnalyticsManager::ResetForTests();
     }
 
-    // The level flow's object as the game scene makes it: created last, over the board's hooks.
+    // The level flow's object as the game scene makes it, installing its hooks over the test's.
     game::GameController& StartController(std::shared_ptr<const game::PuzzleDatabase> database) {
         engine::SceneObject& object = engine::SceneObject::Create("GameController");
         object.SetActive(false);
         auto& controller = object.AddComponent<game::GameController>();
         controller.SetLevelDatabase(std::move(database));
         object.SetActive(true);
-        board.PlayPendingSlide();
+        game::BottlesManager::PlayPendingSlide();
         return controller;
     }
 

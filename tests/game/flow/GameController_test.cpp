@@ -189,7 +189,7 @@ TEST_F(FlowTest, WinningAChallengeLevelPaysAndReturnsToTheSameNormalLevel) {
             controller.StartChallengeLevel(4);
             GameController::SetCurChallengeLevelIndex(4);
         }
-        board.PlayPendingSlide();
+        game::BottlesManager::PlayPendingSlide();
         EXPECT_EQ(Reports("OnLevelStart").back(), Pair("5", series.scene));
         EXPECT_EQ(GameController::LevelData()->restrictType,
                   series.normalChallenge ? game::RestrictType::Time : game::RestrictType::Steps);
@@ -322,6 +322,10 @@ TEST_F(FlowTest, TheBoardSeesTheLevelFlowThroughItsHooks) {
     EXPECT_EQ(hooks.Database(), GameController::LevelDatabase());
     EXPECT_FLOAT_EQ(hooks.Rows().oneRow, 0.45f);  // from GameConfig
     EXPECT_FLOAT_EQ(hooks.Rows().twoRowUpper, 0.66f);
+    EXPECT_EQ(hooks.CurrentMode(), game::LevelMode::Normal);
+    GameController::SetEnterNormalChallengeLevel(true);
+    EXPECT_EQ(hooks.CurrentMode(), game::LevelMode::NormalChallenge);
+    GameController::SetEnterNormalChallengeLevel(false);
     hooks.SetIsBottleFull(true);
     hooks.SetBottleIsTouched(true);
     EXPECT_TRUE(GameController::IsBottleFull());
@@ -347,7 +351,7 @@ TEST_F(FlowTest, TheBoardSeesTheLevelFlowThroughItsHooks) {
     hooks.FinishLevel();
     EXPECT_TRUE(IsOpen("Settle"));
 
-    // When the level flow goes, the board's own hooks come back.
+    // When the level flow goes, the hooks installed before it come back.
     engine::Destroy(controller.Object());
     Frames(1);
     EXPECT_EQ(&game::BoardHooks::Current(), &board);

@@ -6,7 +6,7 @@
 #include "framework/core/Messenger.h"
 #include "framework/time/TimeManager.h"
 #include "game/board/PourMoveStepper.h"
-#include "game/board/PuzzleDatabase.h"
+#include "game/board/model/PuzzleDatabase.h"
 #include "platform/core/FrameSystems.h"
 #include "platform/input/InputRouter.h"
 #include "platform/render/Camera.h"
@@ -286,6 +286,58 @@ TEST_F(PagesTest, OpeningAPageWithoutTemplateDoesNothing) {
     page.OnChallengeClick();
     EXPECT_EQ(corvane::UIManager::Pages().size(), pagesBefore);
     EXPECT_TRUE(corvane::UIManager::IsOpened(UiConfig().Main));
+}
+
+// Each button opens the page of its own UIConfig field.
+TEST_F(PagesTest, EachButtonOpensThePageOfItsField) {
+    StartLevel(SmallLevel(RestrictType::None, 0, 0), 9);
+    MainPage& page = OpenMain();
+    const struct {
+        void (MainPage::*click)();
+        corvane::UIConfig::PageTemplate opens;
+    } buttons[] = {
+        {&MainPage::OnSettingClick, &corvane::UIConfig::Info},
+        {&MainPage::OnShopClick, &corvane::UIConfig::Shop},
+        {&MainPage::OnChallengeClick, &corvane::UIConfig::Challenge},
+        {&MainPage::OnNormalChallengeClick, &corvane::UIConfig::NormalChallenge},
+        {&MainPage::OnSpeedUpClick, &corvane::UIConfig::SpeedUp},
+        {&MainPage::OnExtraBottleClick, &corvane::UIConfig::ExtraBottle},
+        {&MainPage::OnExitChallengeClick, &corvane::UIConfig::ChallengeLevelExit},
+    };
+    for (const auto& button : buttons) {
+        const std::string& opens = UiConfig().*button.opens;
+        WriteCountingPage(opens, false);
+        (page.*button.click)();
+        const CountingPage* opened = Counting(corvane::UIManager::PageName(opens));
+        ASSERT_NE(opened, nullptr) << opens;
+        EXPECT_EQ(opened->opened, 1) << opens;
+    }
+}
+
+std::vector<std::string> KeysOf(const nlohmann::ordered_json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+// Testers' scripts read the dump by these names.
+TEST_F(PagesTest, TheMainPageDumpKeepsItsSectionsAndEntries) {
+    StartLevel(SmallLevel(RestrictType::None, 0, 0), 3);
+    const nlohmann::ordered_json dump = OpenMain().DumpJson();
+    using Keys = std::vector<std::string>;
+    EXPECT_EQ(KeysOf(dump), (Keys{"canShow", "buttons", "texts", "badges"}));
+    EXPECT_EQ(KeysOf(dump["buttons"]), (Keys{"reset", "undo", "extraBottle", "skipLevel", "speedUp",
+                                             "challenge", "normalChallenge", "exitChallenge"}));
+    EXPECT_EQ(KeysOf(dump["texts"]), (Keys{"level", "coin", "cashPool", "undoTimes", "speedUp", "challenge",
+                                           "normalChallenge", "timeClock", "stepsLeft"}));
+    EXPECT_EQ(KeysOf(dump["badges"]),
+              (Keys{"adUndoTips", "resetAD", "infoRedPoint", "challengeRedPoint", "levelTitle"}));
+    EXPECT_EQ(dump["buttons"]["undo"], (nlohmann::ordered_json{{"shown", true}, {"interactable", true}}));
+    EXPECT_EQ(dump["texts"]["level"], " 1 ");  // the record's level
+    const std::string opensAt[] = {"5"};
+    EXPECT_EQ(dump["texts"]["challenge"], engine::Loc::Format("idt_UnLockLevel", opensAt));
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ protected:
         game::GameController::SetLevelData(level);
         hooks_.levelData = level;
         game::BottlesManager::InitBottles();
-        hooks_.PlayPendingSlide();
+        game::BottlesManager::PlayPendingSlide();
     }
 
     game::MainPage& OpenMain() {

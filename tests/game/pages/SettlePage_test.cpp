@@ -68,5 +68,26 @@ TEST_F(SettlePageTest, StoreReviewGoesThroughTheHookAtLevelSix) {
     SettlePage::SetStoreReviewRequest({});
 }
 
+// Testers' scripts read the dump by these names.
+TEST_F(SettlePageTest, TheDumpKeepsItsSectionsAndEntries) {
+    corvane::RecordManager::Data().SetCoinCount(700);
+    const nlohmann::ordered_json dump = OpenSettle(3).DumpJson();
+    EXPECT_EQ(dump.dump(),
+              nlohmann::ordered_json({{"buttons",
+                                       {{"next", {{"shown", true}, {"interactable", true}}},
+                                        {"middleNext", {{"shown", false}, {"interactable", true}}},
+                                        {"redEnvelope", {{"shown", true}, {"interactable", true}}},
+                                        {"shop", {{"shown", true}, {"interactable", true}}}}},
+                                      {"texts",
+                                       {{"coinAmount", "+500"},
+                                        {"coin", "700"},
+                                        {"suggest", engine::Loc::Get("idt_CoinSuggest1") + "300" +
+                                                        engine::Loc::Get("idt_CoinSuggest2")}}},
+                                      {"redPoint", false},
+                                      {"openings", 1},
+                                      {"storeReviews", 0}})
+                  .dump());
+}
+
 }  // namespace
 }  // namespace pagestest

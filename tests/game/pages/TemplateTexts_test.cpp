@@ -212,7 +212,7 @@ TEST_P(TemplateTexts, ComeFromTheTableAndFitTheirBoxesInEveryLanguageAndWindowSi
             }
 
             frame->Target().Clear(engine::Color{0.1f, 0.1f, 0.1f, 1.0f});
-            engine::UiSystem::Draw(*frame->Renderer(), frame->PixelSize());
+            engine::UiSystem::Draw(frame->Target());
             fs::path picture = kOutput / (resourcePath + "_" + language + "_" + window + ".png");
             frame->SavePng(picture);
 

@@ -1,15 +1,17 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "tests/support/TempFolder.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "platform/app/DrawPasses.h"
 #include "platform/app/NullDisplay.h"
 #include "platform/app/OffscreenDisplay.h"
-#include "platform/app/SdlHandles.h"
+#include "platform/render/DrawPasses.h"
+#include "platform/render/DrawTarget.h"
+#include "platform/render/PngCodec.h"
 
 namespace engine {
 namespace {
@@ -72,9 +74,7 @@ TEST(OffscreenDisplay, ScreenshotHoldsWhatThePassesDrew) {
     ASSERT_TRUE(display) << error;
     DrawPasses passes;
     auto pass = passes.Add(0, "red square", [](const DrawPasses::Target& target) {
-        SDL_SetRenderDrawColor(&target.renderer, 255, 0, 0, 255);
-        SDL_Rect square{2, 1, 2, 2};
-        SDL_RenderFillRect(&target.renderer, &square);
+        target.drawTarget.Fill(PixelRect{2, 1, 2, 2}, Rgba8{255, 0, 0, 255});
     });
     display->Draw(passes);
     std::filesystem::path file = testsupport::UniqueTempFolder("offscreen_test") / "frame.png";
@@ -82,19 +82,20 @@ TEST(OffscreenDisplay, ScreenshotHoldsWhatThePassesDrew) {
     ASSERT_TRUE(display->SavePng(file, error)) << error;
     display->Present();
 
-    SdlSurfacePtr loaded(IMG_Load(file.string().c_str()));
-    ASSERT_TRUE(loaded) << IMG_GetError();
-    SdlSurfacePtr pixels(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::optional<PixelImage> pixels = DecodePngPixels(png, "frame");
     ASSERT_TRUE(pixels);
-    EXPECT_EQ(pixels->w, 6);
-    EXPECT_EQ(pixels->h, 4);
+    EXPECT_EQ(pixels->width, 6);
+    EXPECT_EQ(pixels->height, 4);
     auto at = [&](int x, int y) {
-        return static_cast<const Uint32*>(pixels->pixels)[y * (pixels->pitch / 4) + x];
+        const std::uint8_t* rgba = pixels->Row(y) + x * 4;
+        return std::vector<int>{rgba[0], rgba[1], rgba[2], rgba[3]};
     };
-    EXPECT_EQ(at(2, 1), 0xFFFF0000u);
-    EXPECT_EQ(at(3, 2), 0xFFFF0000u);
-    EXPECT_EQ(at(0, 0), 0xFF000000u);  // cleared to black
-    EXPECT_EQ(at(5, 3), 0xFF000000u);
+    EXPECT_EQ(at(2, 1), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(at(3, 2), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(at(0, 0), (std::vector<int>{0, 0, 0, 255}));  // cleared to black
+    EXPECT_EQ(at(5, 3), (std::vector<int>{0, 0, 0, 255}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/MemoryAssets.h"
 #include "tests/support/TempFolder.h"
 
 #include <cstdlib>
@@ -96,6 +97,17 @@ TEST_F(AudioTest, ClipsAreCachedByPathAndMissingOnesReadAsNothing) {
     EXPECT_FALSE(AudioClips::Load("Sounds/Missing"));
     sound_files::Save(root_ / "Sounds" / "Broken.wav", {'n', 'o', 'p', 'e'});
     EXPECT_FALSE(AudioClips::Load("Sounds/Broken"));
+}
+
+// A packaged clip is no file: its length comes from the bytes the asset source hands over.
+TEST_F(AudioTest, ClipsAreReadThroughTheAssetSource) {
+    testsupport::InstalledMemoryAssets assets;
+    assets->Put("Sounds/Packaged.wav", sound_files::Wav({22050, 1, 16, 11025}));
+    auto packaged = AudioClips::Load("Sounds/Packaged");
+    ASSERT_TRUE(packaged);
+    EXPECT_NEAR(packaged->Duration(), 0.5, 1e-9);
+    EXPECT_EQ(packaged->Path(), "Sounds/Packaged.wav");
+    EXPECT_FALSE(AudioClips::Load("Sounds/Half")) << "only the installed source is read";
 }
 
 TEST_F(AudioTest, RestartingTheAudioEndsEveryVoice) {

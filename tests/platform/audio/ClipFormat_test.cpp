@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "SoundFiles.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -39,7 +37,7 @@ TEST(ClipFormatTest, BrokenOrForeignFilesAreRefused) {
     wav[8] = 'X';
     EXPECT_FALSE(engine::ReadWavFormat(wav));
     EXPECT_FALSE(engine::ReadOggFormat(sound_files::Wav({})));
-    EXPECT_FALSE(engine::ReadClipFormat("/no/such/file.wav"));
+    EXPECT_FALSE(engine::ReadClipFormat({}));
 }
 
 TEST(ClipFormatTest, OggLengthComesFromTheLastPage) {
@@ -53,9 +51,9 @@ TEST(ClipFormatTest, OggLengthComesFromTheLastPage) {
     EXPECT_NEAR(opus->DurationSeconds(), 1.0, 1e-9);
 }
 
-// Files are read only where the length is written, so each shape must come out of a file exactly
-// as it does out of the same bytes in memory, however far apart its header and last page are.
-TEST(ClipFormatTest, FilesGiveTheLengthTheirBytesGive) {
+// A clip is known by its content, whatever it is called: each shape must come out exactly as its
+// own format's reader reads it, however far apart its header and last page are.
+TEST(ClipFormatTest, ClipsGiveTheLengthOfTheirFormat) {
     std::vector<std::uint8_t> wavAfterLongChunk = sound_files::Wav({22050, 1, 16, 11025, true, false});
     {
         // A 100 KiB "LIST" chunk moved in front of "fmt ": the header is then far into the file.
@@ -88,28 +86,23 @@ TEST(ClipFormatTest, FilesGiveTheLengthTheirBytesGive) {
         {"vorbis ending on a page no packet ends on", vorbisEndingOnOpenPage, 1.0},
         {"opus", sound_files::Opus(312, 48000 + 312), 1.0},
     };
-    const std::filesystem::path folder = testsupport::UniqueTempFolder("clip_format_test");
     for (const FileCase& c : cases) {
-        const std::filesystem::path file = folder / "clip.bin";  // named neither .wav nor .ogg
-        sound_files::Save(file, c.bytes);
-        auto fromFile = engine::ReadClipFormat(file);
-        auto fromMemory = engine::ReadWavFormat(c.bytes);
-        if (!fromMemory) {
-            fromMemory = engine::ReadOggFormat(c.bytes);
+        auto byContent = engine::ReadClipFormat(c.bytes);
+        auto byFormat = engine::ReadWavFormat(c.bytes);
+        if (!byFormat) {
+            byFormat = engine::ReadOggFormat(c.bytes);
         }
-        ASSERT_TRUE(fromFile) << c.what;
-        ASSERT_TRUE(fromMemory) << c.what;
-        EXPECT_NEAR(fromFile->DurationSeconds(), c.seconds, 1e-9) << c.what;
-        EXPECT_EQ(fromFile->frames, fromMemory->frames) << c.what;
-        EXPECT_EQ(fromFile->channels, fromMemory->channels) << c.what;
-        EXPECT_EQ(fromFile->sampleRate, fromMemory->sampleRate) << c.what;
+        ASSERT_TRUE(byContent) << c.what;
+        ASSERT_TRUE(byFormat) << c.what;
+        EXPECT_NEAR(byContent->DurationSeconds(), c.seconds, 1e-9) << c.what;
+        EXPECT_EQ(byContent->frames, byFormat->frames) << c.what;
+        EXPECT_EQ(byContent->channels, byFormat->channels) << c.what;
+        EXPECT_EQ(byContent->sampleRate, byFormat->sampleRate) << c.what;
     }
 
     std::vector<std::uint8_t> cut = sound_files::Wav({});
     cut.resize(30);  // ends inside "fmt "
-    sound_files::Save(folder / "cut.wav", cut);
-    EXPECT_FALSE(engine::ReadClipFormat(folder / "cut.wav"));
-    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(engine::ReadClipFormat(cut));
 }
 
 }  // namespace

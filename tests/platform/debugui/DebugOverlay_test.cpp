@@ -35,7 +35,7 @@ protected:
         ASSERT_NE(frame, nullptr);
         uiInput = router.Add(engine::UiSystem::Receiver(), engine::kUiInputPriority);
         uiPass = passes.Add(engine::kUiDrawLayer, "ui", [](const engine::DrawPasses::Target& target) {
-            engine::UiSystem::Draw(target.renderer, {target.width, target.height});
+            engine::UiSystem::Draw(target.drawTarget);
         });
 
         engine::SceneObject& canvas = engine::SceneObject::Create("RootCanvas");
@@ -70,7 +70,7 @@ protected:
     void DrawFrames(int count) {
         for (int i = 0; i < count; ++i) {
             frame->Target().Clear(Color::Black());
-            passes.DrawAll(engine::DrawPasses::Target{*frame->Renderer(), kSize.x, kSize.y});
+            passes.DrawAll(engine::DrawPasses::Target{frame->Target(), kSize.x, kSize.y});
         }
     }
     void Tap(glm::vec2 pixel) { router.Click(engine::PointerEvent{engine::kMousePointer, pixel}); }

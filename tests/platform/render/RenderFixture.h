@@ -36,16 +36,33 @@ protected:
     }
 };
 
-// An image of one colour, `name` for telling draw calls apart.
-inline std::shared_ptr<const engine::SpriteImage> SolidImage(int width, int height, SDL_Color color,
-                                                             std::string name = "solid") {
-    engine::SurfaceHandle surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
-    return engine::SpriteImage::FromSurface(std::move(surface), std::move(name));
+// Sets the pixels of rows [top, bottom) of an RGBA image to `color`.
+inline void FillRows(engine::PixelImage& pixels, int top, int bottom, engine::Rgba8 color) {
+    for (int y = top; y < bottom; ++y) {
+        std::uint8_t* row = pixels.Row(y);
+        for (int x = 0; x < pixels.width; ++x) {
+            row[x * 4 + 0] = color.r;
+            row[x * 4 + 1] = color.g;
+            row[x * 4 + 2] = color.b;
+            row[x * 4 + 3] = color.a;
+        }
+    }
 }
 
-inline std::shared_ptr<const engine::Sprite> SolidSprite(int width, int height, SDL_Color color,
+// RGBA pixels of one colour.
+inline engine::PixelImage SolidPixels(int width, int height, engine::Rgba8 color) {
+    engine::PixelImage pixels(width, height, engine::PixelFormat::Rgba32);
+    FillRows(pixels, 0, height, color);
+    return pixels;
+}
+
+// An image of one colour, `name` for telling draw calls apart.
+inline std::shared_ptr<const engine::SpriteImage> SolidImage(int width, int height, engine::Rgba8 color,
+                                                             std::string name = "solid") {
+    return engine::SpriteImage::FromPixels(SolidPixels(width, height, color), std::move(name));
+}
+
+inline std::shared_ptr<const engine::Sprite> SolidSprite(int width, int height, engine::Rgba8 color,
                                                          std::string name = "solid",
                                                          float pixelsPerUnit = 100.0f,
                                                          std::vector<glm::vec2> outline = {}) {
@@ -75,6 +92,20 @@ public:
         }
         calls.push_back(std::move(call));
     }
+
+    // The scene draws through DrawTriangles alone.
+    std::unique_ptr<engine::DrawTexture> MakeTexture(const engine::PixelView&,
+                                                     engine::TextureSampling) override {
+        return nullptr;
+    }
+    void DrawGeometry(const engine::DrawTexture*, std::span<const engine::DrawVertex>,
+                      std::span<const int>) override {}
+    void Copy(const engine::DrawTexture&, const engine::PixelRect*, const engine::PixelRect&, engine::Rgba8,
+              bool) override {}
+    void Fill(const engine::PixelRect&, engine::Rgba8) override {}
+    void SetClip(const std::optional<engine::PixelRect>&) override {}
+    std::optional<engine::PixelRect> Clip() const override { return std::nullopt; }
+    bool PrefersCopies() const override { return false; }
 
     std::vector<std::string> ImageOrder() const {
         std::vector<std::string> order;

@@ -1,4 +1,4 @@
-#include "platform/render/SdlDrawTarget.h"
+#include "platform/render/sdl/SdlDrawTarget.h"
 #include "RenderFixture.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(SdlDrawTargetTest, UprightSpritesAreCopiedWhereTrianglesWouldDrawThem) {
     const Color orange = Color::FromBytes(250, 120, 20);
-    auto& target = static_cast<SdlDrawTarget&>(canvas->Target());
+    SdlDrawTarget& target = canvas->SdlTarget();
     renderer.Render(target);
     EXPECT_EQ(target.UprightCopies(), 1u);
     EXPECT_EQ(target.GeometryCalls(), 0u);
@@ -85,13 +85,11 @@ TEST_F(SdlDrawTargetTest, UprightSpritesAreCopiedWhereTrianglesWouldDrawThem) {
 // none of what lies below may show between them.
 TEST_F(SdlDrawTargetTest, TiledSpritesCoverTheirRectangleWithoutGaps) {
     // Two shades, so the tiles are textured rather than drawn as one flat colour.
-    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32));
-    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 250, 120, 20, 255));
-    const SDL_Rect lower{0, 10, 40, 10};
-    SDL_FillRect(surface.get(), &lower, SDL_MapRGBA(surface->format, 230, 100, 40, 255));
+    PixelImage shades = rendertest::SolidPixels(40, 20, {250, 120, 20, 255});
+    rendertest::FillRows(shades, 10, 20, {230, 100, 40, 255});
     SpriteSettings settings;
     sprite->SetSprite(
-        std::make_shared<const Sprite>(SpriteImage::FromSurface(std::move(surface), "shades"), settings));
+        std::make_shared<const Sprite>(SpriteImage::FromPixels(std::move(shades), "shades"), settings));
     sprite->SetDrawMode(SpriteDrawMode::Tiled);
     sprite->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     // Tile edges a fraction of a pixel off the pixel grid.
@@ -127,7 +125,7 @@ TEST_F(SdlDrawTargetTest, TiledSpritesCoverTheirRectangleWithoutGaps) {
 }
 
 TEST_F(SdlDrawTargetTest, TintAppliesToCopiesAndDoesNotStickToTheImage) {
-    auto& target = static_cast<SdlDrawTarget&>(canvas->Target());
+    SdlDrawTarget& target = canvas->SdlTarget();
     sprite->SetColor({1.0f, 0.0f, 1.0f, 1.0f});
     renderer.Render(target);
     EXPECT_EQ(FindColor(*canvas, Color::FromBytes(250, 0, 20)).count, 60 * 30);
@@ -138,9 +136,9 @@ TEST_F(SdlDrawTargetTest, TintAppliesToCopiesAndDoesNotStickToTheImage) {
 }
 
 // Flat upright rectangles are filled and triangles of a one-colour image drawn untextured: the
-// pixels must be those SDL_RenderGeometry draws for the same triangles.
+// pixels must be those the plain triangles (SDL_RenderGeometry) draw.
 TEST(SdlDrawTargetShortcuts, DrawTheSamePixelsAsPlainTriangles) {
-    auto quad = [](glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, SDL_Color color) {
+    auto quad = [](glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, Rgba8 color) {
         return std::vector<DrawVertex>{{{a.x, a.y}, color, {0, 0}},
                                        {{b.x, b.y}, color, {1, 0}},
                                        {{c.x, c.y}, color, {1, 1}},
@@ -151,8 +149,8 @@ TEST(SdlDrawTargetShortcuts, DrawTheSamePixelsAsPlainTriangles) {
         std::shared_ptr<const SpriteImage> image;
         std::vector<DrawVertex> vertices;  // quads of four corners
     };
-    const SDL_Color red{230, 40, 40, 255};
-    const SDL_Color green{40, 200, 70, 255};
+    const Rgba8 red{230, 40, 40, 255};
+    const Rgba8 green{40, 200, 70, 255};
     std::vector<DrawVertex> mixed = quad({10.6f, 20.6f}, {90.5f, 20.6f}, {90.5f, 60.4f}, {10.6f, 60.4f}, red);
     for (const DrawVertex& corner : quad({50, 30}, {140, 70}, {120, 150}, {30, 110}, green)) {
         mixed.push_back(corner);  // a tilted band drawn over the first, in order
@@ -164,9 +162,9 @@ TEST(SdlDrawTargetShortcuts, DrawTheSamePixelsAsPlainTriangles) {
     const Case cases[] = {
         {"flat rectangles and a tilted band", nullptr, mixed},
         {"tilted one-colour image, tinted", rendertest::SolidImage(16, 16, {200, 220, 235, 90}),
-         quad({60, 10}, {180, 60}, {140, 170}, {20, 120}, SDL_Color{255, 128, 255, 200})},
+         quad({60, 10}, {180, 60}, {140, 170}, {20, 120}, Rgba8{255, 128, 255, 200})},
         {"upright one-colour image at its own size", rendertest::SolidImage(40, 30, {20, 120, 250, 255}),
-         quad({30, 40}, {70, 40}, {70, 70}, {30, 70}, SDL_Color{255, 255, 255, 255})},
+         quad({30, 40}, {70, 40}, {70, 70}, {30, 70}, Rgba8{255, 255, 255, 255})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,17 +182,12 @@ TEST(SdlDrawTargetShortcuts, DrawTheSamePixelsAsPlainTriangles) {
         shortcut->Target().DrawTriangles(c.image.get(), c.vertices, indices);
 
         plain->Target().Clear(background);
-        TextureHandle texture;
+        std::unique_ptr<DrawTexture> texture;
         if (c.image) {
-            texture.reset(SDL_CreateTextureFromSurface(plain->Renderer(), c.image->Surface()));
-            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+            texture = plain->Target().MakeTexture(c.image->Pixels(), TextureSampling::Linear);
+            ASSERT_TRUE(texture);
         }
-        SDL_SetRenderDrawBlendMode(plain->Renderer(), SDL_BLENDMODE_BLEND);
-        ASSERT_EQ(SDL_RenderGeometry(plain->Renderer(), texture.get(), c.vertices.data(),
-                                     static_cast<int>(c.vertices.size()), indices.data(),
-                                     static_cast<int>(indices.size())),
-                  0);
+        plain->Target().DrawGeometry(texture.get(), c.vertices, indices);
         int worst = 0;
         for (int y = 0; y < 200; ++y) {
             for (int x = 0; x < 200; ++x) {
@@ -212,7 +205,7 @@ TEST(SdlDrawTargetShortcuts, DrawTheSamePixelsAsPlainTriangles) {
 // A sprite that grows every frame (a settle effect, a scaling tween) is stretched to a new size
 // each time; the copies of earlier sizes must not pile up.
 TEST_F(SdlDrawTargetTest, CopiesOfAGrowingSpriteStayWithinTheirMemoryBudget) {
-    auto& target = static_cast<SdlDrawTarget&>(canvas->Target());
+    SdlDrawTarget& target = canvas->SdlTarget();
     std::size_t peak = 0;
     for (int frame = 0; frame < 60; ++frame) {
         Clock::BeginFrame(rendertest::kFrame);

@@ -3,11 +3,14 @@
 #include "platform/base/AssetRoots.h"
 #include "platform/base/ConfigAssets.h"
 #include "platform/render/Material.h"
+#include "platform/render/PngCodec.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/MemoryAssets.h"
+
 #include <fstream>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -30,7 +33,8 @@ protected:
     }
     void WritePng(const std::string& relative, int width, int height) {
         auto image = rendertest::SolidImage(width, height, {255, 255, 255, 255});
-        ASSERT_EQ(IMG_SavePNG(image->Surface(), (root / relative).string().c_str()), 0);
+        std::string whyNot;
+        ASSERT_TRUE(engine::WritePng(image->Pixels(), root / relative, whyNot)) << whyNot;
     }
 
     std::vector<std::filesystem::path> savedRoots;
@@ -67,6 +71,25 @@ TEST_F(SpriteCacheTest, ReadsPivotScaleAndGlassInteriorFromTheManifest) {
     EXPECT_EQ(plain->Settings().pivot, glm::vec2(0.5f, 0.5f));
     EXPECT_EQ(plain->Outline().size(), 4u) << "without an outline the rectangle stands in";
     EXPECT_EQ(SpriteCache::Load("Sprites/missing"), nullptr);
+}
+
+// A packaged sprite is no file: its PNG is decoded from the bytes the asset source hands over.
+TEST_F(SpriteCacheTest, DecodesSpritesFromTheBytesOfTheAssetSource) {
+    WritePng("Sprites/written.png", 6, 4);
+    std::ifstream written(root / "Sprites" / "written.png", std::ios::binary);
+    AssetBytes png{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
+    testsupport::InstalledMemoryAssets assets;
+    assets->Put("Sprites/packaged.png", std::move(png));
+
+    auto packaged = SpriteCache::Load("Sprites/packaged");
+    ASSERT_TRUE(packaged);
+    EXPECT_EQ(packaged->Image().Size(), glm::ivec2(6, 4));
+    EXPECT_EQ(packaged->Image().Name(), "packaged");
+    const PixelView pixels = packaged->Image().Pixels();
+    EXPECT_EQ((std::vector<int>{pixels.data[0], pixels.data[1], pixels.data[2], pixels.data[3]}),
+              (std::vector<int>{255, 255, 255, 255}));
+    EXPECT_EQ(assets->ReadsOf("Sprites/packaged.png"), 1);
+    EXPECT_EQ(SpriteCache::Load("Sprites/written"), nullptr) << "only the installed source is read";
 }
 
 TEST(MaterialTest, PropertiesByIdWithFallbacksAndJson) {

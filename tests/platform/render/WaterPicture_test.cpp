@@ -1,7 +1,7 @@
 // Renders bottles to an offscreen surface, saves the picture for people to look at, and checks
 // the pixels where the water must be.
 #include "RenderFixture.h"
-#include "platform/base/AssetRoots.h"
+#include "platform/base/AssetSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenCanvas.h"
@@ -49,11 +49,10 @@ bool InsidePixels(glm::vec2 p, const std::vector<glm::vec2>& polygon) {
 }
 
 // `inside` paints the interior, `wall` a rim a few pixels wide around it; the rest is clear.
-std::shared_ptr<const Sprite> PaintedSprite(const char* name, SDL_Color inside, SDL_Color wall,
-                                            float pixelsPerUnit, bool withOutline) {
+std::shared_ptr<const Sprite> PaintedSprite(const char* name, Rgba8 inside, Rgba8 wall, float pixelsPerUnit,
+                                            bool withOutline) {
     std::vector<glm::vec2> interior = InteriorPixels();
-    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 128, 320, 32, SDL_PIXELFORMAT_RGBA32));
-    auto* pixels = static_cast<Uint32*>(surface->pixels);
+    PixelImage pixels(128, 320, PixelFormat::Rgba32);
     for (int y = 0; y < 320; ++y) {
         for (int x = 0; x < 128; ++x) {
             glm::vec2 p{x + 0.5f, y + 0.5f};
@@ -61,8 +60,12 @@ std::shared_ptr<const Sprite> PaintedSprite(const char* name, SDL_Color inside, 
             bool nearWall = !in && (InsidePixels(p + glm::vec2(5, 0), interior) ||
                                     InsidePixels(p - glm::vec2(5, 0), interior) ||
                                     InsidePixels(p - glm::vec2(0, 5), interior));
-            SDL_Color c = in ? inside : nearWall ? wall : SDL_Color{0, 0, 0, 0};
-            pixels[y * surface->pitch / 4 + x] = SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a);
+            const Rgba8 c = in ? inside : nearWall ? wall : Rgba8{0, 0, 0, 0};
+            std::uint8_t* pixel = pixels.Row(y) + x * 4;
+            pixel[0] = c.r;
+            pixel[1] = c.g;
+            pixel[2] = c.b;
+            pixel[3] = c.a;
         }
     }
     SpriteSettings settings;
@@ -70,7 +73,7 @@ std::shared_ptr<const Sprite> PaintedSprite(const char* name, SDL_Color inside, 
     if (withOutline) {
         settings.outlinePixels = interior;
     }
-    return std::make_shared<const Sprite>(SpriteImage::FromSurface(std::move(surface), name), settings);
+    return std::make_shared<const Sprite>(SpriteImage::FromPixels(std::move(pixels), name), settings);
 }
 
 struct PictureBottle {
@@ -252,7 +255,7 @@ TEST_F(WaterPictureTest, UprightAndTiltedBottlesShowLevelLayers) {
 }
 
 TEST_F(WaterPictureTest, GeneratedSkinDrawsItsWater) {
-    auto manifest = AssetRoots::Find("Sprites/manifest.json");
+    auto manifest = AssetSource::Current().Read("Sprites/manifest.json");
     if (!manifest) {
         GTEST_SKIP() << "no generated sprites in the asset roots";
     }

@@ -22,43 +22,42 @@ bool Near(Color a, Color b) {
     return std::abs(a.r - b.r) < 0.05f && std::abs(a.g - b.g) < 0.05f && std::abs(a.b - b.b) < 0.05f;
 }
 
+// RGBA pixels, each from `color(x, y)`.
+template <typename ColorAt>
+engine::PixelImage Painted(int width, int height, ColorAt color) {
+    engine::PixelImage pixels(width, height, engine::PixelFormat::Rgba32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const engine::Rgba8 c = color(x, y);
+            std::uint8_t* pixel = pixels.Row(y) + x * 4;
+            pixel[0] = c.r;
+            pixel[1] = c.g;
+            pixel[2] = c.b;
+            pixel[3] = c.a;
+        }
+    }
+    return pixels;
+}
+
 // A 32 x 32 panel sprite: an 8-pixel red frame around a blue middle.
 std::shared_ptr<const engine::Sprite> FramedSprite() {
-    engine::SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32));
-    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
-    const SDL_Rect middle{8, 8, 16, 16};
-    SDL_FillRect(surface.get(), &middle, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+    auto pixels = Painted(32, 32, [](int x, int y) {
+        const bool middle = x >= 8 && x < 24 && y >= 8 && y < 24;
+        return middle ? engine::Rgba8{0, 0, 255, 255} : engine::Rgba8{255, 0, 0, 255};
+    });
     return std::make_shared<const engine::Sprite>(
-        engine::SpriteImage::FromSurface(std::move(surface), "framed"), engine::SpriteSettings{});
+        engine::SpriteImage::FromPixels(std::move(pixels), "framed"), engine::SpriteSettings{});
 }
 
 // 32 x 32 with every pixel different; `alpha` gives the alpha at (x, y) (255 throughout: opaque).
-std::shared_ptr<const engine::Sprite> ShadedSprite(Uint8 (*alpha)(int x, int y)) {
-    engine::SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32));
-    for (int y = 0; y < 32; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < 32; ++x) {
-            row[x] = SDL_MapRGBA(surface->format, static_cast<Uint8>(x * 8), static_cast<Uint8>(y * 8),
-                                 static_cast<Uint8>(255 - x * 4), alpha(x, y));
-        }
-    }
+std::shared_ptr<const engine::Sprite> ShadedSprite(std::uint8_t (*alpha)(int x, int y)) {
+    auto pixels = Painted(32, 32, [alpha](int x, int y) {
+        return engine::Rgba8{static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8),
+                             static_cast<std::uint8_t>(255 - x * 4), alpha(x, y)};
+    });
     return std::make_shared<const engine::Sprite>(
-        engine::SpriteImage::FromSurface(std::move(surface), "shaded"), engine::SpriteSettings{});
+        engine::SpriteImage::FromPixels(std::move(pixels), "shaded"), engine::SpriteSettings{});
 }
-
-// The sprite's texture on another renderer, as the UI makes it.
-class TextureHandleForTest {
-public:
-    TextureHandleForTest(const engine::OffscreenCanvas& canvas, const engine::Sprite& sprite)
-        : texture_(SDL_CreateTextureFromSurface(canvas.Renderer(), sprite.Image().Surface())) {
-        SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
-    }
-    SDL_Texture* get() const { return texture_.get(); }
-
-private:
-    engine::TextureHandle texture_;
-};
 
 class UiVisual : public uitest::UiTest {
 protected:
@@ -74,7 +73,7 @@ protected:
     }
     void Draw() {
         frame->Target().Clear(Color{0.1f, 0.1f, 0.1f, 1.0f});
-        engine::UiSystem::Draw(*frame->Renderer(), frame->PixelSize());
+        engine::UiSystem::Draw(frame->Target());
     }
     Color At(glm::vec2 pixel) const {
         return frame->PixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
@@ -123,10 +122,9 @@ TEST_F(UiVisual, ASlicedImageKeepsItsBordersAtAnySize) {
 TEST_F(UiVisual, ChineseTextDrawsGlyphs) {
     const auto& font = engine::FontLocator::GameFont();
     ASSERT_TRUE(font.has_value()) << "no Chinese font found through fontconfig";
-    TTF_Font* face = engine::FontSet::Game().AtSize(40);
-    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(engine::FontSet::Game().Usable());
     for (char32_t c : {U'水', U'排', U'序', U'关', U'卡'}) {
-        EXPECT_TRUE(TTF_GlyphIsProvided32(face, c)) << static_cast<std::uint32_t>(c);
+        EXPECT_TRUE(engine::FontSet::Game().HasGlyph(c, 40)) << static_cast<std::uint32_t>(c);
     }
 
     SceneObject& canvas = MakeCanvas();
@@ -216,11 +214,13 @@ TEST_F(UiVisual, SlicedImagesDrawTheSamePixelsAsTheirTriangles) {
     const Case cases[] = {
         {"flat frame", FramedSprite(), Color::White()},
         {"flat frame, tinted and faded", FramedSprite(), Color{0.4f, 1.0f, 0.7f, 0.6f}},
-        {"shaded, opaque", ShadedSprite([](int, int) -> Uint8 { return 255; }), Color::White()},
-        {"shaded, see-through edges", ShadedSprite([](int x, int y) -> Uint8 { return (x + y) * 4; }),
+        {"shaded, opaque", ShadedSprite([](int, int) -> std::uint8_t { return 255; }), Color::White()},
+        {"shaded, see-through edges",
+         ShadedSprite([](int x, int y) -> std::uint8_t { return static_cast<std::uint8_t>((x + y) * 4); }),
          Color{1.0f, 0.8f, 0.9f, 1.0f}},
-        {"hollow",
-         ShadedSprite([](int x, int y) -> Uint8 { return x >= 8 && x < 24 && y >= 8 && y < 24 ? 0 : 255; }),
+        {"hollow", ShadedSprite([](int x, int y) -> std::uint8_t {
+             return x >= 8 && x < 24 && y >= 8 && y < 24 ? 0 : 255;
+         }),
          Color::White()},
     };
     // Sizes and places that land on fractions of a pixel, and one panel too small for its borders.
@@ -246,9 +246,11 @@ TEST_F(UiVisual, SlicedImagesDrawTheSamePixelsAsTheirTriangles) {
         Draw();  // sizes seen on two frames running are copied from stretched copies
 
         reference->Target().Clear(Color{0.1f, 0.1f, 0.1f, 1.0f});
-        TextureHandleForTest texture(*reference, *c.sprite);
-        const SDL_Color tint{engine::ToByte(c.tint.r), engine::ToByte(c.tint.g), engine::ToByte(c.tint.b),
-                             engine::ToByte(c.tint.a)};
+        // The sprite's texture on another target, as the UI makes it.
+        const auto texture =
+            reference->Target().MakeTexture(c.sprite->Image().Pixels(), engine::TextureSampling::Linear);
+        ASSERT_TRUE(texture);
+        const engine::Rgba8 tint = engine::ToRgba8(c.tint);
         for (const SceneObject* panel : objects) {
             std::vector<engine::SpriteQuad> quads;
             engine::AppendSlicedQuads(ScreenRectOf(*panel), glm::vec2(32.0f),
@@ -258,13 +260,12 @@ TEST_F(UiVisual, SlicedImagesDrawTheSamePixelsAsTheirTriangles) {
                 const engine::UiRect target = quad.target.SnappedToPixels();
                 const glm::vec2 t0 = target.min, t1 = target.Max();
                 const glm::vec2 u0 = quad.source.min / 32.0f, u1 = quad.source.Max() / 32.0f;
-                const SDL_Vertex corners[4] = {{{t0.x, t0.y}, tint, {u0.x, u0.y}},
-                                               {{t1.x, t0.y}, tint, {u1.x, u0.y}},
-                                               {{t1.x, t1.y}, tint, {u1.x, u1.y}},
-                                               {{t0.x, t1.y}, tint, {u0.x, u1.y}}};
+                const engine::DrawVertex corners[4] = {{{t0.x, t0.y}, tint, {u0.x, u0.y}},
+                                                       {{t1.x, t0.y}, tint, {u1.x, u0.y}},
+                                                       {{t1.x, t1.y}, tint, {u1.x, u1.y}},
+                                                       {{t0.x, t1.y}, tint, {u0.x, u1.y}}};
                 const int indices[6] = {0, 1, 2, 0, 2, 3};
-                ASSERT_EQ(SDL_RenderGeometry(reference->Renderer(), texture.get(), corners, 4, indices, 6),
-                          0);
+                reference->Target().DrawGeometry(texture.get(), corners, indices);
             }
         }
         int worst = 0;
@@ -288,7 +289,7 @@ TEST_F(UiVisual, SlicedImagesDrawTheSamePixelsAsTheirTriangles) {
 // no row or column of what lies below showing between them, on the first frame of a size (drawn
 // as triangles) and on later ones (copied from stretched copies).
 TEST_F(UiVisual, ASlicedImageAtFractionalScalesHasNoSeams) {
-    const auto sprite = ShadedSprite([](int, int) -> Uint8 { return 255; });
+    const auto sprite = ShadedSprite([](int, int) -> std::uint8_t { return 255; });
     const Color below{0.1f, 0.1f, 0.1f, 1.0f};
     struct Case {
         glm::vec2 centre;

@@ -8,6 +8,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 
+#include <SDL.h>
+
 namespace {
 
 using engine::SceneObject;

@@ -1,0 +1,25 @@
+#include "platform/base/AssetSource.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<AssetSource>& Slot() {
+    static std::unique_ptr<AssetSource> source;
+    return source;
+}
+
+}  // namespace
+
+const AssetSource& AssetSource::Current() {
+    std::unique_ptr<AssetSource>& source = Slot();
+    if (!source) {
+        source = MakeDeviceAssetSource();
+    }
+    return *source;
+}
+
+void AssetSource::Install(std::unique_ptr<AssetSource> source) {
+    Slot() = std::move(source);
+}
+
+}  // namespace engine

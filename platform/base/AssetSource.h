@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+using AssetBytes = std::vector<std::uint8_t>;
+
+// Where the game's read-only files come from: configuration JSON, prefabs, sprites, fonts and
+// sound clips are all read whole through it, so nothing else in the game knows where they are
+// kept. On the desktop they are files under the asset roots; an Android package keeps them
+// inside itself.
+//
+// A path is a resource path below the assets ("GameConfig.json", "Sprites/bottles/skin_0.png"),
+// or an absolute path for a file the platform itself found for the game outside them (the
+// installed font its font locator chose).
+class AssetSource {
+public:
+    virtual ~AssetSource() = default;
+
+    // The whole file, or nothing when there is none (or it cannot be read).
+    virtual std::optional<AssetBytes> Read(std::string_view path) const = 0;
+
+    // The source the game reads from: this device's own unless one was installed.
+    static const AssetSource& Current();
+    // Replaces the current source for the rest of the run (a port's own, a test's).
+    static void Install(std::unique_ptr<AssetSource> source);
+};
+
+// This device's own source, made when the first asset is read. Each device folder supplies it
+// (desktop: files under the asset roots).
+std::unique_ptr<AssetSource> MakeDeviceAssetSource();
+
+}  // namespace engine

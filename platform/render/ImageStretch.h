@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/render/DrawTypes.h"
+#include "platform/render/Pixels.h"
+
+#include <optional>
+
+namespace engine {
+
+class SpriteImage;
+
+// The `piece` of `image` stretched to `width` x `height`, blended between neighbouring pixels.
+// Back-ends that stretch slowly keep such copies of what they draw at one size frame after frame.
+// Nothing (with a log line) when it cannot be made.
+std::optional<PixelImage> StretchPiece(const SpriteImage& image, const PixelRect& piece, int width,
+                                       int height);
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "platform/render/sdl/SdlDrawTarget.h"
+
+#include "platform/base/Log.h"
+#include "platform/render/sdl/SdlSurfaces.h"
+#include "platform/render/sdl/SdlTexture.h"
+
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+// Our vertices go to SDL as they are: positions and texture coordinates as float pairs, colours
+// as four bytes, the layout of SDL_Vertex.
+static_assert(sizeof(Rgba8) == sizeof(SDL_Color));
+static_assert(sizeof(glm::vec2) == 2 * sizeof(float));
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return SDL_Rect{rect.x, rect.y, rect.w, rect.h};
+}
+
+}  // namespace
+
+SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer) {
+    SetRenderer(renderer);
+}
+
+SdlDrawTarget::~SdlDrawTarget() {
+    ForgetTextures();
+}
+
+void SdlDrawTarget::SetRenderer(SDL_Renderer* renderer) {
+    if (renderer == renderer_) {
+        return;
+    }
+    ForgetTextures();
+    renderer_ = renderer;
+    rendererLife_ = renderer ? std::make_shared<const int>(0) : nullptr;
+    clip_.reset();
+    software_ = false;
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+}
+
+void SdlDrawTarget::ForgetTextures() {
+    textures_.clear();
+    stretched_.clear();
+    stretchedBytes_ = 0;
+}
+
+glm::ivec2 SdlDrawTarget::PixelSize() const {
+    int width = 0;
+    int height = 0;
+    if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+    }
+    return {width, height};
+}
+
+void SdlDrawTarget::Clear(Color color) {
+    if (!renderer_) {
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_RenderClear(renderer_);
+    geometryCalls_ = 0;
+    uprightCopies_ = 0;
+}
+
+std::unique_ptr<DrawTexture> SdlDrawTarget::MakeTexture(const PixelView& pixels, TextureSampling sampling) {
+    if (!renderer_) {
+        return nullptr;
+    }
+    SurfaceHandle surface = SurfaceOver(pixels);
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr;
+    if (!texture) {
+        Log::Errorf("[SdlDrawTarget] cannot make a {}x{} texture: {}", pixels.width, pixels.height,
+                    SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (sampling == TextureSampling::Linear) {
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return std::make_unique<SdlTexture>(texture, glm::ivec2(pixels.width, pixels.height), rendererLife_);
+}
+
+SDL_Texture* SdlDrawTarget::OwnTexture(const DrawTexture& texture) const {
+    const auto* own = dynamic_cast<const SdlTexture*>(&texture);
+    if (!own || !own->BelongsTo(rendererLife_)) {
+        Log::Error("[SdlDrawTarget] a texture of another renderer was drawn; skipped");
+        return nullptr;
+    }
+    return own->Get();
+}
+
+void SdlDrawTarget::RenderGeometry(SDL_Texture* texture, std::span<const DrawVertex> vertices,
+                                   std::span<const int> indices) {
+    const DrawVertex& first = vertices.front();
+    if (SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(DrawVertex),
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(DrawVertex),
+                              &first.uv.x, sizeof(DrawVertex), static_cast<int>(vertices.size()),
+                              indices.data(), static_cast<int>(indices.size()), sizeof(int)) != 0) {
+        Log::Errorf("[SdlDrawTarget] drawing failed: {}", SDL_GetError());
+    }
+}
+
+void SdlDrawTarget::DrawGeometry(const DrawTexture* texture, std::span<const DrawVertex> vertices,
+                                 std::span<const int> indices) {
+    if (!renderer_ || indices.empty() || vertices.empty()) {
+        return;
+    }
+    SDL_Texture* sdlTexture = texture ? OwnTexture(*texture) : nullptr;
+    if (texture && !sdlTexture) {
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    RenderGeometry(sdlTexture, vertices, indices);
+}
+
+void SdlDrawTarget::Copy(const DrawTexture& texture, const PixelRect* from, const PixelRect& to, Rgba8 tint,
+                         bool replace) {
+    SDL_Texture* sdlTexture = renderer_ ? OwnTexture(texture) : nullptr;
+    if (!sdlTexture) {
+        return;
+    }
+    // The renderer takes the texture's modes as the copy is queued, so they are put back at once
+    // for the triangles and copies that use the same texture later.
+    SDL_SetTextureBlendMode(sdlTexture, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(sdlTexture, tint.a);
+    const SDL_Rect source = from ? ToSdl(*from) : SDL_Rect{};
+    const SDL_Rect shown = ToSdl(to);
+    if (SDL_RenderCopy(renderer_, sdlTexture, from ? &source : nullptr, &shown) != 0) {
+        Log::Errorf("[SdlDrawTarget] copying failed: {}", SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTexture, 255);
+}
+
+void SdlDrawTarget::Fill(const PixelRect& rect, Rgba8 color) {
+    if (!renderer_ || color.a == 0) {
+        return;
+    }
+    // An opaque colour replaces what is there: the software renderer then just writes pixels.
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    const SDL_Rect shown = ToSdl(rect);
+    if (SDL_RenderFillRect(renderer_, &shown) != 0) {
+        Log::Errorf("[SdlDrawTarget] filling failed: {}", SDL_GetError());
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlDrawTarget::SetClip(const std::optional<PixelRect>& clip) {
+    clip_ = clip;
+    if (!renderer_) {
+        return;
+    }
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect pixels = ToSdl(*clip);
+    SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
+}  // namespace engine

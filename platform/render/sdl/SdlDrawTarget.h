@@ -1,0 +1,118 @@
+#pragma once
+
+#include "platform/render/DrawTarget.h"
+#include "platform/render/sdl/SdlHandles.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// Draws through an SDL renderer that someone else owns: the window's, or an offscreen software
+// renderer. Textures of sprite images are made on first use and kept. The owner destroys the
+// target, or gives it another renderer, before destroying the renderer.
+//
+// SDL's software renderer blends scaled textures and textured triangles slowly, so on it the
+// scene's triangles are drawn more cheaply where the picture stays the same: an upright sprite
+// (a quad that covers its whole image, axis-aligned, one colour) is copied from a copy of its
+// image stretched once to the size it is drawn at, the other triangles of an image that is one
+// colour throughout are drawn untextured in that colour, flat opaque triangles are written
+// without blending, and flat opaque upright rectangles are filled. Everything else goes through
+// SDL_RenderGeometry, upright textured quads moved to whole pixels so that neighbours meet
+// without a gap.
+class SdlDrawTarget final : public DrawTarget {
+public:
+    explicit SdlDrawTarget(SDL_Renderer* renderer = nullptr);
+    ~SdlDrawTarget() override;
+
+    // The window's renderer can be recreated by the app; textures of the old one are dropped.
+    void SetRenderer(SDL_Renderer* renderer);
+    SDL_Renderer* Renderer() const { return renderer_; }
+
+    glm::ivec2 PixelSize() const override;
+    void Clear(Color color) override;
+    void DrawTriangles(const SpriteImage* image, std::span<const DrawVertex> vertices,
+                       std::span<const int> indices) override;
+
+    std::unique_ptr<DrawTexture> MakeTexture(const PixelView& pixels, TextureSampling sampling) override;
+    void DrawGeometry(const DrawTexture* texture, std::span<const DrawVertex> vertices,
+                      std::span<const int> indices) override;
+    void Copy(const DrawTexture& texture, const PixelRect* from, const PixelRect& to, Rgba8 tint,
+              bool replace) override;
+    void Fill(const PixelRect& rect, Rgba8 color) override;
+    void SetClip(const std::optional<PixelRect>& clip) override;
+    std::optional<PixelRect> Clip() const override { return clip_; }
+    bool PrefersCopies() const override { return software_; }
+
+    void ForgetTextures();
+
+    // Since the last Clear: SDL_RenderGeometry calls and sprites copied upright.
+    std::size_t GeometryCalls() const { return geometryCalls_; }
+    std::size_t UprightCopies() const { return uprightCopies_; }
+    // Memory held by copies of images stretched to the sizes they were drawn at.
+    std::size_t StretchedCopyBytes() const { return stretchedBytes_; }
+
+private:
+    struct UprightQuad {
+        SDL_Rect destination;
+        SDL_Color color;
+    };
+    struct StretchKey {
+        std::uint64_t image;
+        int width;
+        int height;
+        friend bool operator==(const StretchKey&, const StretchKey&) = default;
+    };
+    struct StretchKeyHash {
+        std::size_t operator()(const StretchKey& key) const {
+            return std::hash<std::uint64_t>()(key.image * 1000003u +
+                                              static_cast<std::uint64_t>(key.width) * 4099u +
+                                              static_cast<std::uint64_t>(key.height));
+        }
+    };
+
+    struct ImageTexture {
+        TextureHandle texture;
+        std::optional<SDL_Color> flat;  // the colour of every pixel, when they are all alike
+    };
+    struct StretchedCopy {
+        TextureHandle texture;
+        std::size_t bytes = 0;
+        std::uint64_t lastUsedFrame = 0;
+    };
+
+    const ImageTexture* TextureFor(const SpriteImage& image);
+    SDL_Texture* StretchedTextureFor(const SpriteImage& image, int width, int height);
+    void MakeRoomForStretchedCopy(std::size_t bytes);
+    // The SDL texture of one of our own textures; nullptr (logged) for another target's.
+    SDL_Texture* OwnTexture(const DrawTexture& texture) const;
+    void RenderGeometry(SDL_Texture* texture, std::span<const DrawVertex> vertices,
+                        std::span<const int> indices);
+    void DrawSceneGeometry(SDL_Texture* texture, std::span<const DrawVertex> vertices,
+                           std::span<const int> indices);
+    void DrawFlat(std::span<const DrawVertex> vertices, std::span<const int> indices);
+    void DrawFlatImage(SDL_Color texel, std::span<const DrawVertex> vertices, std::span<const int> indices);
+    void CopyUpright(const SpriteImage& image, const UprightQuad& quad);
+
+    SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
+    // Lives as long as this target draws on renderer_; see SdlTexture.
+    std::shared_ptr<const void> rendererLife_;
+    std::optional<PixelRect> clip_;
+    std::unordered_map<std::uint64_t, ImageTexture> textures_;
+    std::unordered_map<StretchKey, StretchedCopy, StretchKeyHash> stretched_;
+    std::size_t stretchedBytes_ = 0;
+    std::vector<int> pendingIndices_;
+    std::vector<int> triangleIndices_;
+    std::vector<DrawVertex> tintedVertices_;
+    std::vector<DrawVertex> snappedVertices_;
+    std::size_t geometryCalls_ = 0;
+    std::size_t uprightCopies_ = 0;
+};
+
+}  // namespace engine
