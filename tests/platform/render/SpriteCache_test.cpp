@@ -20,7 +20,9 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         savedRoots = AssetRoots::Get();
-        root = rendertest::TestOutputFolder() / "sprite-cache-assets";
+        // One folder a test: ctest runs the tests of this fixture side by side.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = rendertest::TestOutputFolder() / (std::string("sprite-cache-") + test->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Sprites" / "bottles");
         AssetRoots::Set({root});
