@@ -21,8 +21,12 @@ public:
         return found->second;
     }
 
-    void Put(std::string path, engine::AssetBytes bytes) { files_.insert_or_assign(std::move(path), std::move(bytes)); }
-    void Put(std::string path, std::string_view text) { Put(std::move(path), engine::AssetBytes(text.begin(), text.end())); }
+    void Put(std::string path, engine::AssetBytes bytes) {
+        files_.insert_or_assign(std::move(path), std::move(bytes));
+    }
+    void Put(std::string path, std::string_view text) {
+        Put(std::move(path), engine::AssetBytes(text.begin(), text.end()));
+    }
     int ReadsOf(const std::string& path) const {
         auto found = reads_.find(path);
         return found == reads_.end() ? 0 : found->second;
