@@ -94,29 +94,28 @@ foreach(file IN LISTS images)
   expect_png("${WORK_DIR}/shots/${file}" "screenshot ${file}" failures)
 endforeach()
 
-if(CHECK_SAVE AND status EQUAL 0)
-  execute_process(COMMAND "${RECORD_TOOL}" check "${WORK_DIR}/data/Save/SaveData.sav" "${WORK_DIR}/data/final.json"
-                  RESULT_VARIABLE checked)
-  if(NOT checked EQUAL 0)
-    list(APPEND failures "the save file does not hold the game's record")
+# Runs a checking tool after a clean run; its output is shown, and a non-zero status adds `why`.
+function(expect_check why)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE report)
+  message("${report}")
+  if(NOT result EQUAL 0)
+    set(failures ${failures} "${why}" PARENT_SCOPE)
   endif()
-endif()
+endfunction()
 
-if(ONE_CUT AND status EQUAL 0)
-  string(REPLACE "|" ";" frames "${ONE_CUT}")
-  list(TRANSFORM frames PREPEND "${WORK_DIR}/shots/")
-  execute_process(COMMAND "${FRAME_CUTS}" 1 ${frames} RESULT_VARIABLE cut OUTPUT_VARIABLE cut_report)
-  message("${cut_report}")
-  if(NOT cut EQUAL 0)
-    list(APPEND failures "the screenshots change over most of the screen more than once")
+if(status EQUAL 0)
+  if(CHECK_SAVE)
+    expect_check("the save file does not hold the game's record"
+                 "${RECORD_TOOL}" check "${WORK_DIR}/data/Save/SaveData.sav" "${WORK_DIR}/data/final.json")
   endif()
-endif()
-
-if(CHECK_WATER AND status EQUAL 0)
-  execute_process(COMMAND "${RECORD_TOOL}" water "${WORK_DIR}/data/start.json" "${WORK_DIR}/data/final.json"
-                  RESULT_VARIABLE watered)
-  if(NOT watered EQUAL 0)
-    list(APPEND failures "water was made or lost on the board")
+  if(ONE_CUT)
+    string(REPLACE "|" ";" frames "${ONE_CUT}")
+    list(TRANSFORM frames PREPEND "${WORK_DIR}/shots/")
+    expect_check("the screenshots change over most of the screen more than once" "${FRAME_CUTS}" 1 ${frames})
+  endif()
+  if(CHECK_WATER)
+    expect_check("water was made or lost on the board"
+                 "${RECORD_TOOL}" water "${WORK_DIR}/data/start.json" "${WORK_DIR}/data/final.json")
   endif()
 endif()
 
