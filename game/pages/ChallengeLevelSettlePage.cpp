@@ -13,6 +13,7 @@
 #include "game/pages/PageSounds.h"
 #include "game/pages/Placements.h"
 #include "game/pages/RunningLevelFlow.h"
+#include "game/pages/ShopPage.h"
 #include "platform/base/Log.h"
 #include "platform/loc/Loc.h"
 
@@ -44,10 +45,6 @@ const char* RewardTypeName(RewardType type) {
     return "Bottle";
 }
 
-// SHOP-MERGE: the shop's tab and the board's look follow the cosmetic put in use.
-void ShowCosmeticInUse(bool bottle, int index) {
-    engine::Log::Infof("ChallengeLevelSettlePage: {} {} in use", bottle ? "skin" : "background", index);
-}
 
 }  // namespace
 
@@ -148,7 +145,8 @@ void ChallengeLevelSettlePage::AddRewardItem(int multiple) {
                 const std::string& name = database->Skins[static_cast<std::size_t>(index)].Name;
                 record.UnlockBottle(name);
                 record.SetSelectedBottleName(name);
-                ShowCosmeticInUse(/*bottle=*/true, index);
+                ShopPage::nowChosen = ItemType::Bottle;
+                ShopPage::ChangeOptions(index);
             }
             break;
         case RewardType::Background:
@@ -156,7 +154,8 @@ void ChallengeLevelSettlePage::AddRewardItem(int multiple) {
                 const std::string& name = database->BackGrounds[static_cast<std::size_t>(index)].Name;
                 record.UnlockBg(name);
                 record.SetSelectedBgName(name);
-                ShowCosmeticInUse(/*bottle=*/false, index);
+                ShopPage::nowChosen = ItemType::Background;
+                ShopPage::ChangeOptions(index);
             }
             break;
     }

@@ -15,15 +15,6 @@ namespace game {
 
 void ChallengePage::OnPageCreated() {
     animation_.Attach(*this, {.fadeInSeconds = 0.5f, .scaleInSeconds = 0.3f, .scaleOutSeconds = 0.3f});
-    std::vector<ChallengePageContentField*> fields;
-    Object().GetComponentsInChildren(fields, true);
-    for (ChallengePageContentField* field : fields) {
-        contentFields_.emplace_back(field);
-    }
-    if (contentFields_.size() != DaysPerWeek) {
-        engine::Log::Errorf("ChallengePage: the calendar has {} days, not {}", contentFields_.size(),
-                            DaysPerWeek);
-    }
 }
 
 void ChallengePage::OnOpen() {
@@ -62,9 +53,9 @@ void ChallengePage::SetContentFieldData() {
     const int offset = MarkCalendar(corvane::RecordManager::Data().GETRewardTimes, 0).weekOffset;
     week_ = offset == 0 ? 1 : 2;
     const auto& rewards = database->challengeRewardDatas;
-    for (int i = 0; i < FilledDays && i < static_cast<int>(contentFields_.size()); ++i) {
+    for (int i = 0; i < FilledDays; ++i) {
         const auto entry = static_cast<std::size_t>(offset + i);
-        ChallengePageContentField* field = contentFields_[static_cast<std::size_t>(i)].Get();
+        ChallengePageContentField* field = contentFields_.At(static_cast<std::size_t>(i));
         if (!field || entry >= rewards.size()) {
             continue;
         }
@@ -75,8 +66,8 @@ void ChallengePage::SetContentFieldData() {
 void ChallengePage::CheckContentField() {
     const corvane::RecordData& record = corvane::RecordManager::Data();
     const Marks marks = MarkCalendar(record.GETRewardTimes, record.loginDayNum);
-    for (std::size_t i = 0; i < contentFields_.size() && i < marks.days.size(); ++i) {
-        ChallengePageContentField* field = contentFields_[i].Get();
+    for (std::size_t i = 0; i < marks.days.size(); ++i) {
+        ChallengePageContentField* field = contentFields_.At(i);
         if (!field) {
             continue;
         }
@@ -123,14 +114,6 @@ void ChallengePage::Close() {
             GameController::SetEnterChallengeLevel(false);
         }
     });
-}
-
-nlohmann::ordered_json ChallengePage::SlotsDump() const {
-    nlohmann::ordered_json slots = nlohmann::ordered_json::array();
-    for (const engine::Ref<ChallengePageContentField>& field : contentFields_) {
-        slots.push_back(field ? field->DumpJson() : nlohmann::ordered_json(nullptr));
-    }
-    return slots;
 }
 
 }  // namespace game

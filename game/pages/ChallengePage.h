@@ -2,12 +2,11 @@
 
 #include <array>
 #include <string_view>
-#include <vector>
 
 #include "framework/ui/DialogAnimation.h"
+#include "framework/ui/PageElementList.h"
 #include "framework/ui/TemplatePage.h"
 #include "game/pages/ChallengePageContentField.h"
-#include "platform/core/Ref.h"
 
 namespace game {
 
@@ -38,22 +37,17 @@ public:
     void OnClick();
     void Close();
 
-    const std::vector<engine::Ref<ChallengePageContentField>>& ContentFields() const {
-        return contentFields_;
-    }
-
 protected:
     void OnPageCreated() override;
 
 private:
-    nlohmann::ordered_json SlotsDump() const;
-
     corvane::PageButton clickBtn_{this, "clickBtn", &ChallengePage::OnClick, "buttons/click"};
     corvane::PageButton closeBtn_{this, "closeBtn", &ChallengePage::Close, "buttons/close"};
-    corvane::PageDumpValue slotsDump_{this, "contentFields", [this] { return SlotsDump(); }};
+    corvane::PageElementList<ChallengePageContentField> contentFields_{
+        this, "contentFields", DaysPerWeek, "contentFields",
+        [](const ChallengePageContentField& day) { return day.DumpJson(); }};
     corvane::PageDumpValue weekDump_{this, "week", [this] { return week_; }};
 
-    std::vector<engine::Ref<ChallengePageContentField>> contentFields_;
     corvane::DialogAnimation animation_;
     // 1 for the first week's rewards, 2 for the second's.
     int week_ = 1;

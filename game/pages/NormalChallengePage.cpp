@@ -103,9 +103,18 @@ void NormalChallengePage::OnClick() {
     corvane::UIManager::Close(*this);
 }
 
-nlohmann::ordered_json NormalChallengePage::EntriesDump() const {
+engine::SceneObject* NormalChallengePage::EntryList::AddressedObject(std::optional<std::size_t> index) const {
+    const auto& entries = page_->normalContentFields_;
+    if (!index) {
+        return page_->contentFieldFather_.Object();
+    }
+    NormalChallengeContentField* entry = *index < entries.size() ? entries[*index].Get() : nullptr;
+    return entry ? &entry->Object() : nullptr;
+}
+
+nlohmann::ordered_json NormalChallengePage::EntryList::DumpValue() const {
     nlohmann::ordered_json entries = nlohmann::ordered_json::array();
-    for (const engine::Ref<NormalChallengeContentField>& field : normalContentFields_) {
+    for (const engine::Ref<NormalChallengeContentField>& field : page_->normalContentFields_) {
         entries.push_back(field ? field->DumpJson() : nlohmann::ordered_json(nullptr));
     }
     return entries;

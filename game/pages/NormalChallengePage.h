@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,11 +45,23 @@ protected:
     void OnPageCreated() override;
 
 private:
-    nlohmann::ordered_json EntriesDump() const;
+    // The entries as one field: its dump entry lists them, and automation addresses entry i as
+    // "normalContentFields/i".
+    class EntryList : public corvane::PageBinding {
+    public:
+        explicit EntryList(NormalChallengePage* page)
+            : PageBinding(page, "normalContentFields"), page_(page) {}
+        std::string_view AddressName() const override { return "normalContentFields"; }
+        engine::SceneObject* AddressedObject(std::optional<std::size_t> index) const override;
+
+    private:
+        nlohmann::ordered_json DumpValue() const override;
+        NormalChallengePage* page_;
+    };
 
     corvane::PageButton closeBtn_{this, "closeBtn", &NormalChallengePage::Close, "buttons/close"};
     corvane::PageElement<engine::RectPlacement> contentFieldFather_{this, "contentFieldFather"};
-    corvane::PageDumpValue entriesDump_{this, "normalContentFields", [this] { return EntriesDump(); }};
+    EntryList entryList_{this};
     corvane::PageDumpValue buildsDump_{this, "builds", [this] { return builds_; }};
 
     int normalContentFieldsAmount_ = 9;

@@ -7,6 +7,7 @@
 #include "game/pages/ChallengeLevelSettlePage.h"
 #include "game/pages/ChallengePage.h"
 #include "game/pages/ChallengePageContentField.h"
+#include "game/pages/ContentField.h"
 #include "game/pages/FirstNormalChallengePage.h"
 #include "game/pages/MainPage.h"
 #include "game/pages/NormalChallengeContentField.h"
@@ -15,6 +16,7 @@
 #include "game/pages/NowAvailableImage.h"
 #include "game/pages/PageShortcuts.h"
 #include "game/pages/SettlePage.h"
+#include "game/pages/ShopPage.h"
 #include "game/pages/UIEffect.h"
 #include "platform/app/automation/AutomationHooks.h"
 #include "platform/core/ComponentTypes.h"
@@ -85,12 +87,24 @@ void RegisterSeriesPages() {
         });
 }
 
+// The shop's page while it exists, with whether it is open.
+nlohmann::ordered_json ShopPageDump() {
+    nlohmann::ordered_json dump = PageDump("Shop");
+    if (dump.is_object()) {
+        nlohmann::ordered_json section = {{"open", corvane::UIManager::IsOpened("Shop")}};
+        section.update(dump);
+        return section;
+    }
+    return dump;
+}
+
 }  // namespace
 
 void RegisterPageComponentTypes() {
     auto& hooks = engine::AutomationHooks::Main();
     hooks.SetDumpSection("mainPage", [] { return PageDump("Main"); });
     hooks.SetDumpSection("settlePage", [] { return PageDump("Settle"); });
+    hooks.SetDumpSection("shopPage", [] { return ShopPageDump(); });
     engine::ComponentTypes::Register<MainPage>(
         std::string(MainPage::kTypeName), [](MainPage& page, const auto& values, const auto& context) {
             corvane::UIBasePage::ReadPageValues(page, values, context);
@@ -101,6 +115,16 @@ void RegisterPageComponentTypes() {
             corvane::UIBasePage::ReadPageValues(page, values, context);
         });
     RegisterSeriesPages();
+    engine::ComponentTypes::Register<ShopPage>(std::string(ShopPage::kTypeName),
+                                               [](ShopPage& page, const auto& values, const auto& context) {
+                                                   corvane::UIBasePage::ReadPageValues(page, values, context);
+                                               });
+    engine::ComponentTypes::Register<ContentField>(
+        std::string(ContentField::kTypeName), [](ContentField& slot, const auto& values, const auto&) {
+            slot.SetRewardLockType(values.value("rewardLockType", std::string("Coin")) == "AD"
+                                       ? RewardLockType::AD
+                                       : RewardLockType::Coin);
+        });
     engine::ComponentTypes::Register<PageShortcuts>(std::string(PageShortcuts::kTypeName));
 }
 

@@ -65,6 +65,9 @@ void AdButton::ShowReady(bool ready) {
     }
     if (animator_) {
         animator_->SetEnabled(ready);
+        if (ready && !animator_->IsPlaying()) {
+            animator_->Play(IdleClip);
+        }
     }
     if (uiShiny_) {
         uiShiny_->SetEnabled(ready);
