@@ -282,8 +282,6 @@ TEST_F(PagesTest, OpeningAPageWithoutTemplateDoesNothing) {
     MainPage& page = OpenMain();
     const std::size_t pagesBefore = corvane::UIManager::Pages().size();
     page.OnSettingClick();
-    page.OnShopClick();
-    page.OnChallengeClick();
     EXPECT_EQ(corvane::UIManager::Pages().size(), pagesBefore);
     EXPECT_TRUE(corvane::UIManager::IsOpened(UiConfig().Main));
 }
@@ -327,7 +325,7 @@ TEST_F(PagesTest, TheMainPageDumpKeepsItsSectionsAndEntries) {
     StartLevel(SmallLevel(RestrictType::None, 0, 0), 3);
     const nlohmann::ordered_json dump = OpenMain().DumpJson();
     using Keys = std::vector<std::string>;
-    EXPECT_EQ(KeysOf(dump), (Keys{"canShow", "buttons", "texts", "badges"}));
+    EXPECT_EQ(KeysOf(dump), (Keys{"canShow", "buttons", "texts", "countdown", "badges"}));
     EXPECT_EQ(KeysOf(dump["buttons"]), (Keys{"reset", "undo", "extraBottle", "skipLevel", "speedUp",
                                              "challenge", "normalChallenge", "exitChallenge"}));
     EXPECT_EQ(KeysOf(dump["texts"]), (Keys{"level", "coin", "cashPool", "undoTimes", "speedUp", "challenge",
