@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PagesFixture.h"
+#include "framework/services/analytics/AnalyticsDummyHandler.h"
 #include "game/pages/ShopPage.h"
 #include "platform/base/Log.h"
 #include "platform/core/FrameSystems.h"
@@ -79,6 +80,34 @@ TEST_F(ShopPageTest, FreeCoinsStayCappedAndTheButtonMayBeWatchedAgain) {
     ads_->pending = {};
     page.OnWatchBtnClick();
     EXPECT_EQ(record.totalADNum, 1);
+}
+
+int Reports(std::string_view report, std::string_view sceneId) {
+    int count = 0;
+    for (const auto& entry : corvane::AnalyticsManager::ReportsJson()) {
+        count += entry["report"] == report && entry["sceneId"] == sceneId;
+    }
+    return count;
+}
+
+// The template's free-coins button is a reward button wired to the page: one report of the offer
+// per opening with a video ready, one of the click, and the video asked for once.
+TEST_F(ShopPageTest, TheFreeCoinsButtonIsARewardButtonWiredByTheTemplate) {
+    corvane::AnalyticsManager::InitWith(*corvane::AnalyticsDummyHandler::Instance());
+    ShopPage& page = OpenShop();
+    EXPECT_EQ(Reports("OnRVButtonShow", "RVShopExtraCoin"), 1);
+    EXPECT_EQ(Reports("OnRVButtonShow", "RVShopBg"), 3);  // the three video slots
+    auto* watch = page.Object().Find("watchBtn")->GetComponent<engine::Button>();
+    ASSERT_NE(watch, nullptr);
+    watch->Click();
+    EXPECT_EQ(Reports("OnRVButtonClick", "RVShopExtraCoin"), 1);
+    ASSERT_TRUE(ads_->pending);
+    EXPECT_FALSE(watch->Interactable());  // until the button finds a video ready again
+    ads_->pending();
+    EXPECT_EQ(corvane::RecordManager::Data().CoinCount(), 500);
+    Frames(3 * 60 + 2);
+    EXPECT_TRUE(watch->Interactable());
+    EXPECT_EQ(Reports("OnRVButtonShow", "RVShopExtraCoin"), 2);
 }
 
 TEST_F(ShopPageTest, SlidesInAndOutOnRealTimeAndKeepsItsTab) {
