@@ -25,6 +25,16 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
 }  // namespace
 
 void ContentField::OnCreated() {
+    FindParts();
+}
+
+// The page may use its slots before their own creation has run (the page's object is made first),
+// so every operation finds the parts on first use.
+void ContentField::FindParts() {
+    if (partsFound_) {
+        return;
+    }
+    partsFound_ = true;
     const auto part = [this](std::string_view name) {
         engine::SceneObject* found = Object().Find(name);
         if (!found) {
@@ -44,6 +54,7 @@ void ContentField::OnCreated() {
 }
 
 void ContentField::Show(bool tapArea, bool locked, bool available, bool unavailable, bool check, bool use) {
+    FindParts();
     if (contentFieldBtn_) {
         contentFieldBtn_->SetInteractable(tapArea);
     }
@@ -71,6 +82,7 @@ void ContentField::Select() {
 }
 
 void ContentField::InitializeContent(int index, std::function<void(int)> onUseClick) {
+    FindParts();
     if (!contentFieldBtn_) {
         return;
     }
@@ -80,6 +92,7 @@ void ContentField::InitializeContent(int index, std::function<void(int)> onUseCl
 }
 
 void ContentField::RefreshContent(int index, ItemType skinTypeChosen) {
+    FindParts();
     const PuzzleDatabase* database = GameController::LevelDatabase();
     auto config = ConfigManager::UIConfig();
     if (!database || !config || !contentFieldItem_) {

@@ -56,6 +56,7 @@ protected:
     void OnCreated() override;
 
 private:
+    void FindParts();
     void Show(bool tapArea, bool locked, bool available, bool unavailable, bool check, bool use);
 
     engine::Ref<engine::Image> contentFieldItem_;
@@ -66,6 +67,7 @@ private:
     engine::Ref<engine::SceneObject> useStatus_;
     engine::Ref<engine::Button> contentFieldBtn_;
     RewardLockType rewardLockType_ = RewardLockType::Coin;
+    bool partsFound_ = false;
     engine::ActionList<>::Id tapAction_ = 0;
 };
 

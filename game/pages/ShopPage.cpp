@@ -5,6 +5,7 @@
 
 #include "framework/audio/AudioManager.h"
 #include "framework/record/RecordManager.h"
+#include "framework/services/ads/AdButton.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "framework/ui/UIManager.h"
@@ -105,6 +106,10 @@ void ShopPage::OnPageCreated() {
                 }
             });
         }
+    }
+    // The free-coins button reports itself shown and clicked under the configured scene id.
+    if (auto* adButton = watchBtn_ ? watchBtn_->GetComponent<corvane::AdButton>() : nullptr) {
+        adButton->SetAdSceneId(Placements::Scene().RVShopExtraCoin);
     }
     trans_ = GetComponent<engine::RectPlacement>();
     if (trans_) {
@@ -283,6 +288,7 @@ void ShopPage::OnBuyBtnClick(int index) {
     ChooseContent(index);
 }
 
+// The reward button under the template's watchBtn reports the offer shown and clicked itself.
 void ShopPage::OnWatchBtnClick() {
     Play(Sound::Click);
     const auto& scene = Placements::Scene();

@@ -74,13 +74,11 @@ void AdButton::ShowReady(bool ready) {
     }
 }
 
+// The button looks as it does without a video (the idle animation and the shine stop too) until a
+// check finds one ready again.
 void AdButton::OnClick() {
     lastCheckTime_ = engine::Clock::RealTimeSinceStartup();
-    SetShown(adIcon_, false);
-    SetShown(loadingIcon_, true);
-    if (adButton_) {
-        adButton_->SetInteractable(false);
-    }
+    ShowReady(false);
     isVideoReady_ = false;
     onClick_.Run();
     AnalyticsManager::OnRVButtonClick(adSceneId_);
