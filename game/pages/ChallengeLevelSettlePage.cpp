@@ -45,7 +45,6 @@ const char* RewardTypeName(RewardType type) {
     return "Bottle";
 }
 
-
 }  // namespace
 
 void ChallengeLevelSettlePage::OnPageCreated() {
