@@ -284,6 +284,7 @@ void GMManager::DrawEnvironmentTab() {
     Ui::Text("公司名称：" + app.companyName);
     Ui::Gap(4);
     if (Ui::Button("退出程序", {0, kButtonHeight})) {
+        engine::Log::Info("[GMManager] the tester quits the app");
         engine::Runtime::RequestQuit();
     }
 }
