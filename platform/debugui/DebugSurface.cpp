@@ -256,23 +256,15 @@ void DebugSurface::PlaceWindow(std::string_view title, const ConsoleUi::Rect& re
 
 void DebugSurface::RememberCoveredAreas() {
     coveredAreas_.clear();
-    const ImDrawData* drawData = ImGui::GetDrawData();
-    if (!drawData) {
-        return;
-    }
-    // Each window draws into its own list, background first, so the bounds of a list's
-    // vertices are the window's area on screen.
-    for (int i = 0; i < drawData->CmdListsCount; ++i) {
-        const ImDrawList& list = *drawData->CmdLists[i];
-        if (list.VtxBuffer.Size == 0) {
+    // The windows drawn this frame that take the pointer; a panel that takes no input (the
+    // performance figures) lets taps through to the game below it.
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+        if (!window->Active || window->Hidden || (window->Flags & ImGuiWindowFlags_NoMouseInputs) != 0 ||
+            window->ParentWindow) {
             continue;
         }
-        Area area{{FLT_MAX, FLT_MAX}, {-FLT_MAX, -FLT_MAX}};
-        for (const ImDrawVert& vertex : list.VtxBuffer) {
-            area.min = glm::min(area.min, glm::vec2(vertex.pos.x, vertex.pos.y));
-            area.max = glm::max(area.max, glm::vec2(vertex.pos.x, vertex.pos.y));
-        }
-        coveredAreas_.push_back(area);
+        coveredAreas_.push_back(Area{{window->Pos.x, window->Pos.y},
+                                     {window->Pos.x + window->Size.x, window->Pos.y + window->Size.y}});
     }
 }
 

@@ -179,6 +179,20 @@ TEST_F(DebugOverlayTest, AScaledWindowIsFoundTappedAndDraggedInScreenPixels) {
     EXPECT_EQ(rect.x, 10.0f);
 }
 
+// The performance figures sit over the game's buttons: a tap on them is the game's.
+TEST_F(DebugOverlayTest, APanelThatTakesNoInputLetsTapsThrough) {
+    overlay->SetContents([] {
+        engine::ConsoleUi::BeginPanel("Monitor", {500, 10});
+        engine::ConsoleUi::Text("Frame  16.7 ms");
+        engine::ConsoleUi::EndPanel();
+    });
+    overlay->SetShown(true);
+    DrawFrames(3);
+    Tap({480, 20});
+    DrawFrames(2);
+    EXPECT_EQ(uiClicks, 1);
+}
+
 TEST(DebugSurface, KeysAndTextGoToAFocusedTextBox) {
     engine::DebugSurface surface;
     char buffer[64] = "";
