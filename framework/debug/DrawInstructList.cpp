@@ -5,7 +5,8 @@
 namespace corvane {
 
 void DrawInstructList::Add(std::string_view name, DrawAction draw) {
-    auto existing = std::ranges::find_if(sections_, [name](const Section& section) { return section.name == name; });
+    auto existing =
+        std::ranges::find_if(sections_, [name](const Section& section) { return section.name == name; });
     if (existing != sections_.end()) {
         existing->draw = std::move(draw);
         return;

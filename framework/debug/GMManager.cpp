@@ -113,9 +113,8 @@ void GMManager::OnCreated() {
 void GMManager::OnFirstFrame() {
     windowRect_ = {100, 10, 100, shrinkHeight_};
     lastShowFPSTime_ = static_cast<float>(engine::Clock::RealTimeSinceStartup());
-    logSubscription_.emplace([this](engine::LogLevel level, std::string_view message) {
-        LogHandler(message, {}, level);
-    });
+    logSubscription_.emplace(
+        [this](engine::LogLevel level, std::string_view message) { LogHandler(message, {}, level); });
 }
 
 void GMManager::OnFrame() {
@@ -181,8 +180,9 @@ void GMManager::LogHandler(std::string_view condition, std::string_view stackTra
     const std::string_view kind = KindOf(type);
     Count(kind);
     const engine::LocalDateTime now = engine::DeviceClock::Now();
-    logInformations_.push_back(LogData{fmt::format("{:02}:{:02}:{:02}", now.Hour(), now.Minute(), now.Second()),
-                                       std::string(kind), std::string(condition), std::string(stackTrace)});
+    logInformations_.push_back(
+        LogData{fmt::format("{:02}:{:02}:{:02}", now.Hour(), now.Minute(), now.Second()), std::string(kind),
+                std::string(condition), std::string(stackTrace)});
     if (logInformations_.size() > static_cast<std::size_t>(maxLogCount_)) {
         logInformations_.pop_front();
         // The selection stays on the entry it was on; the dropped one is no longer there.
@@ -238,7 +238,9 @@ nlohmann::ordered_json GMManager::DumpJson() const {
                       {"Warning", warningLogCount_},
                       {"Error", errorLogCount_},
                       {"Fatal", fatalLogCount_}};
-    json["filters"] = {{"Info", showInfoLog_}, {"Warning", showWarningLog_}, {"Error", showErrorLog_},
+    json["filters"] = {{"Info", showInfoLog_},
+                       {"Warning", showWarningLog_},
+                       {"Error", showErrorLog_},
                        {"Fatal", showFatalLog_}};
     json["entries"] = logInformations_.size();
     json["shownEntries"] = ShownLogs().size();

@@ -99,9 +99,9 @@ void BeginPanel(std::string_view id, glm::vec2 topRight) {
     ImGui::SetNextWindowBgAlpha(0.7f);
     panelOpen = true;
     ImGui::Begin(name.c_str(), nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoInputs |
-                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
-                     ImGuiWindowFlags_NoNav);
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                     ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
     // Over the console's window too, without taking its focus (which would drop a press on it).
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
 }

@@ -164,8 +164,8 @@ void DebugSurface::LoadFonts() {
         ranges.BuildRanges(&built);
         // The atlas reads the ranges whenever it is built, so they are kept.
         glyphRanges_.assign(built.begin(), built.end());
-        if (!io.Fonts->AddFontFromMemoryTTF(data, static_cast<int>(fontBytes_->size()), atlasPixels,
-                                            &config, glyphRanges_.data())) {
+        if (!io.Fonts->AddFontFromMemoryTTF(data, static_cast<int>(fontBytes_->size()), atlasPixels, &config,
+                                            glyphRanges_.data())) {
             Log::Warningf("[DebugSurface] can't load {}; the console shows Latin text only",
                           font->path.string());
         }

@@ -25,7 +25,8 @@ std::optional<std::string> PreferredLanguage() {
 
 DeviceInfo QueryDeviceInfo() {
     DeviceInfo info;
-    if (const char* platform = SDL_GetPlatform(); platform && *platform && std::string(platform) != "Unknown") {
+    if (const char* platform = SDL_GetPlatform();
+        platform && *platform && std::string(platform) != "Unknown") {
         info.operatingSystem = platform;
     }
     info.language = PreferredLanguage();

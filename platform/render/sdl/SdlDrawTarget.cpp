@@ -26,9 +26,9 @@ SDL_Rect ToSdl(const PixelRect& rect) {
 
 std::optional<std::string> ApiOfRenderer(std::string_view name) {
     constexpr std::pair<std::string_view, std::string_view> kApis[] = {
-        {"opengl", "OpenGL"},           {"opengles2", "OpenGL ES 2"}, {"opengles", "OpenGL ES"},
-        {"direct3d", "Direct3D 9"},     {"direct3d11", "Direct3D 11"}, {"direct3d12", "Direct3D 12"},
-        {"metal", "Metal"},             {"software", "Software"},
+        {"opengl", "OpenGL"},       {"opengles2", "OpenGL ES 2"},  {"opengles", "OpenGL ES"},
+        {"direct3d", "Direct3D 9"}, {"direct3d11", "Direct3D 11"}, {"direct3d12", "Direct3D 12"},
+        {"metal", "Metal"},         {"software", "Software"},
     };
     for (const auto& [renderer, api] : kApis) {
         if (renderer == name) {

@@ -287,7 +287,8 @@ SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int wi
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
     MakeRoomForStretchedCopy(bytes);
     const glm::ivec2 size = image.Size();
-    std::optional<PixelImage> copy = StretchPiece(image, PixelRect{0, 0, size.x, size.y}, width, height);
+    std::optional<PixelImage> copy = StretchPiece(image, PixelRect{0, 0, size.x, size.y}, width, height,
+                                                  RenderQuality::Current().spriteSampling);
     if (!copy) {
         return nullptr;
     }

@@ -77,7 +77,8 @@ TEST_F(GMManagerTest, WithEverySwitchOffThereIsNoConsole) {
 
 TEST_F(GMManagerTest, TheButtonTogglesTheWindowAndTheTextsFollowTheirSwitch) {
     GMManager& manager = Start(true, true, false);
-    engine::Button& button = *engine::Scenes::FindRoot("GMCanvas")->Find("gmButton")->GetComponent<engine::Button>();
+    engine::Button& button =
+        *engine::Scenes::FindRoot("GMCanvas")->Find("gmButton")->GetComponent<engine::Button>();
     button.Click();
     EXPECT_TRUE(manager.IsShowDebugWindow());
     button.Click();
@@ -88,7 +89,7 @@ TEST_F(GMManagerTest, EveryLogMessageIsCapturedWithItsKindAndLocalTime) {
     GMManager& manager = Start(true);
     manager.ClearLog();
     const std::pair<LogLevel, std::string_view> kinds[] = {
-        {LogLevel::Info, "Info"},   {LogLevel::Warning, "Warning"},  {LogLevel::Error, "Error"},
+        {LogLevel::Info, "Info"},       {LogLevel::Warning, "Warning"}, {LogLevel::Error, "Error"},
         {LogLevel::Assertion, "Fatal"}, {LogLevel::Exception, "Error"},
     };
     engine::Log::SetStandardErrorEnabled(false);
@@ -163,7 +164,8 @@ TEST_F(GMManagerTest, WithEveryFilterOffTheListIsEmptyButTheCountsStillShow) {
     const auto dump = manager.DumpJson();
     EXPECT_EQ(dump["entries"], 4);
     EXPECT_EQ(dump["shownEntries"], 0);
-    EXPECT_EQ(dump["counts"], (nlohmann::ordered_json{{"Info", 1}, {"Warning", 1}, {"Error", 1}, {"Fatal", 1}}));
+    EXPECT_EQ(dump["counts"],
+              (nlohmann::ordered_json{{"Info", 1}, {"Warning", 1}, {"Error", 1}, {"Fatal", 1}}));
 }
 
 TEST_F(GMManagerTest, TheFrameRateIsMeasuredOverAtLeastOneSecondOfRealTime) {

@@ -31,10 +31,26 @@ TEST(CommandLine, DefaultsWithoutOptions) {
 
 TEST(CommandLine, EveryOptionIsStored) {
     std::string script = WATERSORT_SOURCE_DIR "/tests/platform/app/CMakeLists.txt";  // any existing file
-    CommandLineResult result =
-        Parse({"--data-dir", "/tmp/ws", "--headless", "--frames", "120", "--script", script,
-               "--screenshot-dir", "shots", "--size", "300X400", "--now", "2024-02-29 23:59:58", "--seed",
-               "4294967295", "--services", "dummy", "--lang", "English", "--gm"});
+    CommandLineResult result = Parse({"--data-dir",
+                                      "/tmp/ws",
+                                      "--headless",
+                                      "--frames",
+                                      "120",
+                                      "--script",
+                                      script,
+                                      "--screenshot-dir",
+                                      "shots",
+                                      "--size",
+                                      "300X400",
+                                      "--now",
+                                      "2024-02-29 23:59:58",
+                                      "--seed",
+                                      "4294967295",
+                                      "--services",
+                                      "dummy",
+                                      "--lang",
+                                      "English",
+                                      "--gm"});
     ASSERT_TRUE(result.options) << result.message;
     const LaunchOptions& o = *result.options;
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/ws"));
