@@ -116,6 +116,7 @@ TEST_F(GMManagerTest, The201stEntryDropsTheFirstWhileTheCountsKeepCounting) {
     }
     ASSERT_EQ(manager.LogInformations().size(), 200u);
     EXPECT_EQ(manager.LogInformations().front().message, "line 0");
+    manager.SelectLog(5);
 
     manager.LogHandler("line 200", "at somewhere", LogLevel::Info);
     ASSERT_EQ(manager.LogInformations().size(), 200u);
@@ -124,6 +125,9 @@ TEST_F(GMManagerTest, The201stEntryDropsTheFirstWhileTheCountsKeepCounting) {
     EXPECT_EQ(manager.LogInformations().back().stackTrace, "at somewhere");
     EXPECT_EQ(manager.InfoLogCount(), 101);
     EXPECT_EQ(manager.WarningLogCount(), 100);
+    // The selection stays on the entry the tester chose.
+    EXPECT_EQ(manager.DumpJson()["selected"], 4);
+    EXPECT_EQ(manager.LogInformations()[4].message, "line 5");
 }
 
 TEST_F(GMManagerTest, AnErrorTurnsTheFrameRateRedUntilClear) {
