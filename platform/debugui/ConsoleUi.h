@@ -31,7 +31,8 @@ struct Rect {
 inline constexpr float kDragHandleHeight = 20.0f;
 void BeginWindow(std::string_view title, Rect& rect);
 void EndWindow();
-// A small window that takes no input and has no title, with its top right corner at `corner`.
+// A small window that takes no input (taps go through to the game) and has no title, with its
+// top right corner at `topRight`, drawn over the other windows.
 void BeginPanel(std::string_view id, glm::vec2 topRight);
 void EndPanel();
 
