@@ -24,6 +24,7 @@ constexpr engine::JsonFieldList kAppConfigFields{
     JsonField{"AdCheckInterval", &AppConfig::AdCheckInterval},
     JsonField{"AdLoadInterval", &AppConfig::AdLoadInterval},
     JsonField{"ServiceIds", &AppConfig::ServiceIds},
+    JsonField{"WebServerURL", &AppConfig::WebServerURL},
     JsonField{"TobrinWebConfigKey", &AppConfig::TobrinWebConfigKey},
     JsonField{"CADPADesc", &AppConfig::CADPADesc}};
 

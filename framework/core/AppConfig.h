@@ -26,6 +26,9 @@ struct AppConfig {
     // Keys, placement, unit and channel ids of outside ad networks and analytics services, by
     // name. The game only carries them for the SDK's side of the build.
     std::map<std::string, std::string> ServiceIds;
+    // Base address of the publisher's web server (scheme and host, no path); the launch option
+    // --web-server replaces it for a run.
+    std::string WebServerURL;
     // Application key sent with real-name verification requests.
     std::string TobrinWebConfigKey;
     // The age-rating notice.

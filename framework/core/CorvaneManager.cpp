@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/audio/AudioManager.h"
+#include "framework/compliance/RealNameAuthManager.h"
 #include "framework/core/ResourcesManager.h"
 #include "framework/record/RecordManager.h"
 #include "framework/services/ads/AdsManager.h"
@@ -11,6 +12,7 @@
 #include "framework/time/TimeManager.h"
 #include "framework/tween/TweenManager.h"
 #include "framework/ui/UIManager.h"
+#include "platform/app/LaunchOptions.h"
 #include "platform/core/Runtime.h"
 
 namespace corvane {
@@ -47,6 +49,8 @@ constexpr std::array kBootstrapSteps{
     BootstrapStep{"AnalyticsManager", [] { AnalyticsManager::Init(); }},
     BootstrapStep{"AdsManager", [] { AdsManager::Init(); }},
     BootstrapStep{"UIManager", [] { UIManager::Init(); }},
+    // From start-up on, so that a verified minor's play time is checked after a restart too.
+    BootstrapStep{"RealNameAuthManager", [] { RealNameAuthManager::Init(); }},
 };
 
 }  // namespace
@@ -78,6 +82,12 @@ std::shared_ptr<const corvane::AppConfig> CorvaneManager::AppConfig() {
     auto& cached = Shared().appConfig;
     if (!cached) {
         cached = ResourcesManager::GetAsset<corvane::AppConfig>();
+        // A tester's own web server (--web-server) stands in for the publisher's for this run.
+        if (cached && engine::LaunchOptions::Current().webServer) {
+            auto config = std::make_shared<corvane::AppConfig>(*cached);
+            config->WebServerURL = *engine::LaunchOptions::Current().webServer;
+            cached = std::move(config);
+        }
     }
     return cached;
 }
