@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -28,6 +29,7 @@ struct Options {
     std::vector<std::string> accept;
     double delaySeconds = 0;
     bool drop = false;
+    std::string holdFile;
     verify_service::AnswerStyle style;
 };
 
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
     app.add_option("--accept", options.accept, "A known person as NAME,IDNUM[,PLAYERID] (repeatable)");
     app.add_option("--delay", options.delaySeconds, "Seconds to wait before answering")
         ->check(CLI::Range(0.0, 3600.0));
+    app.add_option("--hold", options.holdFile,
+                   "Answer only once this file exists (a script's signal; headless games run faster than real time)");
     app.add_flag("--drop", options.drop, "Drop the connection instead of answering");
     app.add_flag("--not-json", options.style.notJson, "Answer with a body that is not JSON");
     app.add_flag("--code-as-text", options.style.codeAsText,
@@ -91,6 +95,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     server.Post(kVerifyPath, [&](const httplib::Request& request, httplib::Response& response) {
+        while (!options.holdFile.empty() && !std::filesystem::exists(options.holdFile)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         if (options.delaySeconds > 0) {
             std::this_thread::sleep_for(std::chrono::duration<double>(options.delaySeconds));
         }

@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "platform/net/HttpsPost.h"
 
 namespace {
@@ -20,7 +22,9 @@ using testing::HasSubstr;
 
 std::filesystem::path Certificates() {
     static const std::filesystem::path folder = [] {
-        const std::filesystem::path made = std::filesystem::path(::testing::TempDir()) / "https_certs";
+        // One folder per process: ctest runs the tests of this file side by side.
+        const std::filesystem::path made =
+            std::filesystem::path(::testing::TempDir()) / ("https_certs_" + std::to_string(getpid()));
         const std::string command =
             std::string(WATERSORT_SOURCE_DIR) + "/tests/support/make_test_certs.sh '" + made.string() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
