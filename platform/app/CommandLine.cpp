@@ -56,6 +56,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     std::string seed;
     std::string services = "sdk";
     std::string language = "Chinese";
+    std::string webServer;
 
     app.add_option("--data-dir", dataDir, "Persistent data folder (default: the user's data folder)")
         ->type_name("DIR")
@@ -98,6 +99,12 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         ->type_name("NAME")
         ->capture_default_str()
         ->check(Check("expected a language name", NotEmpty));
+    app.add_option("--web-server", webServer,
+                   "Base address of the publisher's web server (default from AppConfig)")
+        ->type_name("URL")
+        ->check(Check("expected an http or https address", [](const std::string& v) {
+            return v.starts_with("https://") || v.starts_with("http://");
+        }));
 
     try {
         app.parse(argc, argv);
@@ -136,6 +143,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     }
     options.services = services == "dummy" ? LaunchOptions::Services::Dummy : LaunchOptions::Services::Sdk;
     options.language = language;
+    if (!webServer.empty()) {
+        options.webServer = webServer;
+    }
     return CommandLineResult{std::move(options), 0, {}, false};
 }
 
