@@ -38,7 +38,8 @@ const MinorsPlayCalendar& MinorsPlayCalendar::Current() {
     auto asset = engine::ConfigAssets::Load<MinorsPlayCalendar>(kResourcePath);
     if (!asset) {
         static const bool logged =
-            (engine::Log::Errorf("MinorsPlayCalendar: no asset at '{}'; only 2021 is listed", kResourcePath),
+            (engine::Log::Warningf("MinorsPlayCalendar: no asset at '{}'; only 2021 is listed",
+                                   kResourcePath),
              true);
         (void)logged;
         return builtIn;

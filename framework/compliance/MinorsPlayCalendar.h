@@ -20,7 +20,7 @@ struct MinorsPlayCalendar {
     std::set<std::string, std::less<>> holidays;
     std::set<std::string, std::less<>> workingWeekends;
 
-    // The asset, or the built-in 2021 lists when it is missing (a packaging error, logged).
+    // The asset, or the built-in 2021 lists when it is missing (logged once).
     static const MinorsPlayCalendar& Current();
     static MinorsPlayCalendar BuiltIn2021();
 

@@ -13,12 +13,12 @@
 #include "framework/compliance/RealNameAuthCanvas.h"
 #include "framework/compliance/RealNameCertifyInfo.h"
 #include "framework/core/CorvaneManager.h"
+#include "framework/core/PublisherWebServer.h"
 #include "framework/record/GameSettingsPrefs.h"
-#include "framework/services/android/MainActivity.h"
+#include "framework/services/app/AppManager.h"
 #include "platform/app/automation/AutomationHooks.h"
 #include "platform/base/Log.h"
 #include "platform/base/PersonalText.h"
-#include "platform/bridge/JavaClass.h"
 #include "platform/core/Prefab.h"
 #include "platform/time/Clock.h"
 #include "platform/time/DeviceClock.h"
@@ -184,8 +184,7 @@ std::string RealNameAuthManager::RealNameAuthAIKey() {
 // Panes.
 
 bool RealNameAuthManager::RemoteSwitchOn() {
-    static const engine::JavaClass activity = engine::JavaClass::ForName(kMainActivityClassName);
-    return activity.CallStaticBool("GetBool", {std::string(RemoteSwitch)});
+    return AppManager::GetBool(RemoteSwitch);
 }
 
 void RealNameAuthManager::OpenPane(RealNameAuthPaneId paneId) {
@@ -267,12 +266,7 @@ std::int32_t RealNameAuthManager::GetAgeFromIDCard() {
 // The request.
 
 std::string RealNameAuthManager::VerifyUrl() {
-    const auto appConfig = CorvaneManager::AppConfig();
-    std::string base = appConfig ? appConfig->WebServerURL : std::string();
-    while (!base.empty() && base.back() == '/') {
-        base.pop_back();
-    }
-    return base + std::string(VerifyPath);
+    return PublisherWebServer::UrlOf(VerifyPath);
 }
 
 void RealNameAuthManager::RealNameCertifyRequest() {

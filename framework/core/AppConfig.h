@@ -21,14 +21,14 @@ struct AppConfig {
     // Pages opened by the agreement dialog.
     std::string ProtocolURL;
     std::string PrivacyURL;
+    // Base address of the publisher's web server ("https://host"), where its policy pages and
+    // its verification service live; `--web-server` overrides it for one run.
+    std::string WebServerURL;
     float AdCheckInterval = 10;
     float AdLoadInterval = 20;
     // Keys, placement, unit and channel ids of outside ad networks and analytics services, by
     // name. The game only carries them for the SDK's side of the build.
     std::map<std::string, std::string> ServiceIds;
-    // Base address of the publisher's web server (scheme and host, no path); the launch option
-    // --web-server replaces it for a run.
-    std::string WebServerURL;
     // Application key sent with real-name verification requests.
     std::string TobrinWebConfigKey;
     // The age-rating notice.

@@ -9,10 +9,10 @@
 #include "framework/record/RecordManager.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
+#include "framework/services/app/AppManager.h"
 #include "framework/time/TimeManager.h"
 #include "framework/tween/TweenManager.h"
 #include "framework/ui/UIManager.h"
-#include "platform/app/LaunchOptions.h"
 #include "platform/core/Runtime.h"
 
 namespace corvane {
@@ -45,7 +45,9 @@ constexpr std::array kBootstrapSteps{
     BootstrapStep{"TimeManager", [] { TimeManager::Init(); }},
     BootstrapStep{"AudioManager", [] { AudioManager::Init(); }},
     BootstrapStep{"TweenManager", [] { TweenManager::Init(300, 30, 0, true); }},
-    // Analytics before ads: the reward buttons report to analytics.
+    // App services first of the three façades; analytics before ads: the reward buttons report
+    // to analytics.
+    BootstrapStep{"AppManager", [] { AppManager::Init(); }},
     BootstrapStep{"AnalyticsManager", [] { AnalyticsManager::Init(); }},
     BootstrapStep{"AdsManager", [] { AdsManager::Init(); }},
     BootstrapStep{"UIManager", [] { UIManager::Init(); }},
@@ -82,12 +84,6 @@ std::shared_ptr<const corvane::AppConfig> CorvaneManager::AppConfig() {
     auto& cached = Shared().appConfig;
     if (!cached) {
         cached = ResourcesManager::GetAsset<corvane::AppConfig>();
-        // A tester's own web server (--web-server) stands in for the publisher's for this run.
-        if (cached && engine::LaunchOptions::Current().webServer) {
-            auto config = std::make_shared<corvane::AppConfig>(*cached);
-            config->WebServerURL = *engine::LaunchOptions::Current().webServer;
-            cached = std::move(config);
-        }
     }
     return cached;
 }

@@ -101,12 +101,12 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         ->type_name("NAME")
         ->capture_default_str()
         ->check(Check("expected a language name", NotEmpty));
-
     app.add_option("--web-server", webServer,
                    "Base address of the publisher's web server (default from AppConfig)")
         ->type_name("URL")
-        ->check(Check("expected an https:// address",
-                      [](const std::string& v) { return IsWebServerAddress(v); }));
+        ->check(Check("expected an http or https address", [](const std::string& v) {
+            return v.starts_with("https://") || v.starts_with("http://");
+        }));
     app.add_option("--ca-file", caFile,
                    "Also trust this certificate authority (PEM); verification is never off")
         ->type_name("FILE")

@@ -77,12 +77,6 @@ std::optional<std::pair<std::string, std::string>> ParseRemoteValue(std::string_
     return std::pair{std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
 }
 
-bool IsWebServerAddress(std::string_view text) {
-    constexpr std::string_view scheme = "https://";
-    return text.starts_with(scheme) && text.size() > scheme.size() && text[scheme.size()] != '/' &&
-           text.find_first_of(" \t\r\n") == std::string_view::npos;
-}
-
 std::optional<LocalDateTime> ParseLaunchDateTime(std::string_view text) {
     auto year = TakeDigits(text, 4);
     if (!year || !TakeChar(text, '-')) {

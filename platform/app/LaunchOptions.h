@@ -34,9 +34,9 @@ struct LaunchOptions {
     std::optional<std::uint32_t> seed;  // the engine's random source
     Services services = Services::Sdk;
     std::string language = "Chinese";
-    // The publisher's web server for this run, e.g. a test stand-in ("https://127.0.0.1:8443").
+    // Base address of the publisher's web server; else the app's configured one.
     std::optional<std::string> webServer;
-    // A certificate authority to trust besides the system's (PEM file).
+    // A certificate authority to trust besides the system's (PEM file), e.g. a test service's.
     std::optional<std::filesystem::path> caFile;
     // Remote values of the desktop SDK host for this run, as KEY=VALUE in the order given.
     std::vector<std::pair<std::string, std::string>> remoteValues;
@@ -50,9 +50,6 @@ std::optional<LaunchOptions::PixelSize> ParsePixelSize(std::string_view text);
 
 // "KEY=VALUE" with a key that is not empty; the value may be.
 std::optional<std::pair<std::string, std::string>> ParseRemoteValue(std::string_view text);
-
-// An https:// address with a host.
-bool IsWebServerAddress(std::string_view text);
 
 // "YYYY-MM-DD HH:MM:SS" as a valid calendar date and time of day; nothing otherwise.
 std::optional<LocalDateTime> ParseLaunchDateTime(std::string_view text);

@@ -13,6 +13,7 @@
 #include "framework/core/CorvaneManager.h"
 #include "framework/core/Singleton.h"
 #include "framework/record/GameSettingsPrefs.h"
+#include "framework/services/app/AppManager.h"
 #include "framework/time/TimeManager.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/automation/AutomationHooks.h"
@@ -45,6 +46,7 @@ protected:
         engine::HostMessages::Clear();
         corvane::ResetSingletonsForTests();
         corvane::RealNameAuthManager::ResetForTests();
+        corvane::AppManager::ResetForTests();
         corvane::CorvaneManager::ResetForTests();
         engine::AutomationHooks::Main().Clear();
         folder_ =
@@ -57,6 +59,7 @@ protected:
         SetSwitch(true);
         engine::DeviceClock::Set(engine::LocalDateTime::FromParts(2021, 10, 15, 20, 30));
         corvane::TimeManager::Init();
+        corvane::AppManager::Init();
     }
     void TearDown() override {
         engine::Runtime::Shutdown();
