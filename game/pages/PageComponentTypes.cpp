@@ -2,6 +2,7 @@
 
 #include "framework/ui/TemplatePage.h"
 #include "framework/ui/UIManager.h"
+#include "game/board/GuideController.h"
 #include "game/pages/MainPage.h"
 #include "game/pages/PageShortcuts.h"
 #include "game/pages/SettlePage.h"
@@ -36,6 +37,8 @@ void RegisterPageComponentTypes() {
             corvane::UIBasePage::ReadPageValues(page, values, context);
         });
     engine::ComponentTypes::Register<PageShortcuts>(std::string(PageShortcuts::kTypeName));
+    // The first-level guide lives on the main page's canvas.
+    GuideController::RegisterComponentType();
 }
 
 void AddPageShortcuts(engine::Scene& scene) {
