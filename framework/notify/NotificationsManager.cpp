@@ -69,7 +69,9 @@ nlohmann::ordered_json NotificationsManager::DumpJson() {
                            {"badgeNumber", n.badgeNumber},
                            {"channel", n.channelId}});
     }
+    const std::size_t count = pending.size();
     return {{"channel", channel ? ChannelJson(*channel) : nlohmann::ordered_json(nullptr)},
+            {"count", count},
             {"pending", std::move(pending)}};
 }
 

@@ -77,6 +77,7 @@ void GuideController::FirstLevelGuide() {
     }
     RestartPulse(firstTextAnim_, ObjectOf(firstLevelGuide_));
     RestartPulse(handAnim_, hand1_.Get());
+    handFootY_.reset();
     handEffect_ = StartTask(HandEffect());
 }
 
@@ -84,6 +85,7 @@ engine::Task GuideController::HandEffect() {
     co_await engine::WaitSeconds(HandDelaySeconds);
     if (const auto foot = FootOfBottle(0)) {
         PlaceHand(*foot);
+        handFootY_ = foot->y;
     }
     if (hand1_) {
         hand1_->SetActive(true);
@@ -106,12 +108,10 @@ void GuideController::FirstGuideTextUpdate(int index) {
 
 engine::Task GuideController::HandMoveEffect() {
     co_await engine::WaitSeconds(HandMoveDelaySeconds);
-    // The hand keeps its height at the first bottle's foot; placed from there, a tap that came
-    // before the hand did still leaves it at the second bottle.
-    const auto from = FootOfBottle(0);
-    const auto to = FootOfBottle(1);
-    if (from && to) {
-        PlaceHand({to->x, from->y});
+    // Sideways only: the hand keeps the height of the first bottle's foot (that bottle is lifted
+    // now). A tap that came before the hand did still leaves it at the second bottle's foot.
+    if (const auto to = FootOfBottle(1)) {
+        PlaceHand({to->x, handFootY_.value_or(to->y)});
     }
     engine::Log::Info("1111111111111");
     if (hand1_) {

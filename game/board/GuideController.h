@@ -85,6 +85,7 @@ private:
     engine::Tween firstTextAnim_;
     engine::Tween handAnim_;
     engine::TaskHandle handEffect_;
+    std::optional<float> handFootY_;  // where HandEffect put the hand, in its parent's frame
     corvane::EventListeners listeners_;
 };
 
