@@ -15,6 +15,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/time/Clock.h"
 #include "platform/tween/ObjectTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectPlacement.h"
@@ -78,6 +79,7 @@ void GuideController::FirstLevelGuide() {
     RestartPulse(firstTextAnim_, ObjectOf(firstLevelGuide_));
     RestartPulse(handAnim_, hand1_.Get());
     handFootY_.reset();
+    guideStartTime_ = engine::Clock::Time();
     handEffect_ = StartTask(HandEffect());
 }
 
@@ -108,6 +110,12 @@ void GuideController::FirstGuideTextUpdate(int index) {
 
 engine::Task GuideController::HandMoveEffect() {
     co_await engine::WaitSeconds(HandMoveDelaySeconds);
+    // The board settles (the camera fits it) during the hand's first 0.8 s: after a quicker tap
+    // the hand waits for that moment too, so it lands where bottle 1 comes to rest.
+    const double settled = guideStartTime_ + HandDelaySeconds - engine::Clock::Time();
+    if (settled > 0.0) {
+        co_await engine::WaitSeconds(settled);
+    }
     // Sideways only: the hand keeps the height of the first bottle's foot (that bottle is lifted
     // now). A tap that came before the hand did still leaves it at the second bottle's foot.
     if (const auto to = FootOfBottle(1)) {

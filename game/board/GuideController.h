@@ -85,7 +85,9 @@ private:
     engine::Tween firstTextAnim_;
     engine::Tween handAnim_;
     engine::TaskHandle handEffect_;
-    std::optional<float> handFootY_;  // where HandEffect put the hand, in its parent's frame
+    std::optional<float> handFootY_;
+    double guideStartTime_ = 0.0;  // scaled time at which the first level's guide began  // where HandEffect
+                                   // put the hand, in its parent's frame
     corvane::EventListeners listeners_;
 };
 
