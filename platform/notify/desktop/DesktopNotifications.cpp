@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view kFileName = "notifications.json";
 
 struct Service {
-    std::filesystem::path file;  // the store below was read from here
+    std::filesystem::path folder;  // the data folder the store below was read from
+    std::filesystem::path file;
     NotificationStore store;
     NotificationToast toast;
 };
@@ -51,9 +52,10 @@ void DropPastDue(Service& service) {
 // The store of the current data folder; tests and --data-dir may point it elsewhere.
 Service& Current() {
     Service& service = Shared();
-    std::filesystem::path file = DataFolder::Path() / kFileName;
-    if (file != service.file) {
-        service.file = std::move(file);
+    const std::filesystem::path& folder = DataFolder::Path();
+    if (folder != service.folder) {
+        service.folder = folder;
+        service.file = folder / kFileName;
         service.store = NotificationStore::Load(service.file);
         DropPastDue(service);
     }
