@@ -164,12 +164,10 @@ void GuideController::BottleGuideDisplay() {
 
 // ---- Helpers ----
 
-std::optional<glm::vec2> GuideController::FootOfBottle(std::size_t index) const {
+std::optional<glm::vec2> GuideController::FootPixel(std::size_t index) {
     const auto& bottles = BottlesManager::Bottles();
     const engine::Camera* camera = CameraController::MainCamera();
-    auto* parentRect =
-        hand1_ && hand1_->Parent() ? hand1_->Parent()->GetComponent<engine::RectPlacement>() : nullptr;
-    if (index >= bottles.size() || !camera || !parentRect) {
+    if (index >= bottles.size() || !camera) {
         return std::nullopt;
     }
     const BottleController& bottle = *bottles[index];
@@ -182,8 +180,14 @@ std::optional<glm::vec2> GuideController::FootOfBottle(std::size_t index) const 
     }
     // The camera counts screen pixels from the bottom, the UI from the top.
     const glm::vec3 screen = camera->WorldToScreenPoint(foot);
-    const auto screenHeight = static_cast<float>(engine::Camera::ScreenSize().y);
-    return parentRect->ScreenToLocalPoint({screen.x, screenHeight - screen.y});
+    return glm::vec2{screen.x, static_cast<float>(engine::Camera::ScreenSize().y) - screen.y};
+}
+
+std::optional<glm::vec2> GuideController::FootOfBottle(std::size_t index) const {
+    const engine::SceneObject* parent = hand1_ ? hand1_->Parent() : nullptr;
+    const auto* parentRect = parent ? parent->GetComponent<engine::RectPlacement>() : nullptr;
+    const auto pixel = FootPixel(index);
+    return parentRect && pixel ? parentRect->ScreenToLocalPoint(*pixel) : std::nullopt;
 }
 
 void GuideController::PlaceHand(glm::vec2 local) {
@@ -234,23 +238,12 @@ nlohmann::ordered_json GuideController::DumpJson() {
     if (const engine::SceneObject* object = guide->hand1_.Get()) {
         const auto tip = HandTipPixel(*object);
         nlohmann::ordered_json pointsAt = nullptr;
-        const auto& bottles = BottlesManager::Bottles();
-        const engine::Camera* camera = CameraController::MainCamera();
-        for (std::size_t i = 0; tip && camera && i < bottles.size(); ++i) {
-            const auto foot = guide->FootOfBottle(i);
-            const auto* parentRect = object->Parent()->GetComponent<engine::RectPlacement>();
-            const auto centre = parentRect ? parentRect->ScreenRect() : std::nullopt;
-            if (foot && centre) {
-                // The foot's window pixel, from the parent's pivot.
-                const glm::vec2 parentPivot{centre->min.x + centre->size.x * parentRect->Pivot().x,
-                                            centre->min.y + centre->size.y * (1.0f - parentRect->Pivot().y)};
-                const float scale = centre->size.x / std::max(parentRect->LocalRect()->size.x, 1.0f);
-                const glm::vec2 footPixel{parentPivot.x + foot->x * scale, parentPivot.y - foot->y * scale};
-                if (std::abs(footPixel.x - tip->x) <= PointingSlackPixels &&
-                    std::abs(footPixel.y - tip->y) <= PointingSlackPixels) {
-                    pointsAt = static_cast<int>(i);
-                    break;
-                }
+        for (std::size_t i = 0; tip && i < BottlesManager::Bottles().size(); ++i) {
+            const auto foot = FootPixel(i);
+            if (foot && std::abs(foot->x - tip->x) <= PointingSlackPixels &&
+                std::abs(foot->y - tip->y) <= PointingSlackPixels) {
+                pointsAt = static_cast<int>(i);
+                break;
             }
         }
         hand = {{"shown", object->ActiveInHierarchy()},

@@ -69,8 +69,10 @@ protected:
 private:
     engine::Task HandEffect();
     engine::Task HandMoveEffect();
-    // The foot of bottle `index` (its glass's lower edge below its centre) in the hand's
-    // parent's frame, or nothing without that bottle, a camera or a UI parent.
+    // The foot of bottle `index` (its glass's lower edge below its centre) in window pixels, or
+    // nothing without that bottle or a camera.
+    static std::optional<glm::vec2> FootPixel(std::size_t index);
+    // The same in the hand's parent's frame; nothing also without a UI parent.
     std::optional<glm::vec2> FootOfBottle(std::size_t index) const;
     void PlaceHand(glm::vec2 local);
     void SetShown(const engine::Ref<engine::TextLabel>& label, bool shown);
