@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "framework/record/RecordManager.h"
 #include "platform/core/Runtime.h"
@@ -92,6 +93,11 @@ TEST_F(OfflineTimeTest, CountsWholeUnitsFromAStampOfAnotherBuild) {
         EXPECT_EQ(manager.GetOfflineTimeToInt(TimeType::Second), c.seconds) << c.now;
         EXPECT_EQ(manager.GetOfflineTimeToInt(static_cast<TimeType>(7)), c.minutes) << c.now;
     }
+    // A stamp from a clock gone far wrong gives the nearest int, not a wrapped one.
+    RecordManager::Data().offLineTime = engine::BinaryDateTime::FromLocal(At("1900-01-01 00:00:00"));
+    EXPECT_EQ(manager.GetOfflineTimeToInt(TimeType::Second), std::numeric_limits<int>::max());
+    EXPECT_GT(manager.GetOfflineTimeToInt(TimeType::Minute), 0);
+
     RecordManager::Data().offLineTime = kTenOClockStamp;
     engine::DeviceClock::Set(At("2026-12-25 11:59:59"));
     const auto dump = OfflineTimeManager::DumpJson();
