@@ -117,6 +117,14 @@ void RealNameAuthCanvas::OnFrame() {
     }
 }
 
+// The game stays paused while the dialog is up, also when the level that starts beneath it sets
+// its own speed (the dialog can open in the frame the game scene arrives).
+void RealNameAuthCanvas::OnAfterFrame() {
+    if (engine::Clock::TimeScale() != 0.0f) {
+        TimeManager::PauseGame();
+    }
+}
+
 void RealNameAuthCanvas::PlayClick() {
     if (auto audio = engine::ConfigAssets::Load<AudioConfig>("AudioConfig")) {
         AudioManager::PlaySound(audio->Click, 1.0f, 1.0f);

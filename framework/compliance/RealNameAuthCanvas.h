@@ -43,6 +43,7 @@ public:
 protected:
     void OnPageCreated() override;
     void OnFrame() override;
+    void OnAfterFrame() override;
 
 private:
     bool ValidateInput();

@@ -6,6 +6,9 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/compliance/RealNameAuthManager.h"
 #include "framework/core/ResourcesManager.h"
+#include "framework/debug/GMManager.h"
+#include "framework/notify/AndroidNotificationSender.h"
+#include "framework/notify/NotificationsManager.h"
 #include "framework/record/RecordManager.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
@@ -13,6 +16,7 @@
 #include "framework/time/TimeManager.h"
 #include "framework/tween/TweenManager.h"
 #include "framework/ui/UIManager.h"
+#include "platform/app/LaunchOptions.h"
 #include "platform/core/Runtime.h"
 
 namespace corvane {
@@ -34,16 +38,15 @@ struct BootstrapStep {
     void (*run)();
 };
 
-void StartDebugConsole() {}
-
 // Later steps rely on earlier ones: the record before anything that reads progress, the time
 // manager before anything that pauses the game, the console before any manager adds a section.
 constexpr std::array kBootstrapSteps{
     BootstrapStep{"TargetFrameRate", [] { engine::Runtime::SetTargetFrameRate(60); }},
-    BootstrapStep{"GMManager", StartDebugConsole},
+    BootstrapStep{"GMManager", [] { GMManager::Init(); }},
     BootstrapStep{"RecordManager", [] { RecordManager::Init(); }},
     BootstrapStep{"TimeManager", [] { TimeManager::Init(); }},
     BootstrapStep{"AudioManager", [] { AudioManager::Init(); }},
+    BootstrapStep{"NotificationsManager", [] { NotificationsManager::Init(); }},
     BootstrapStep{"TweenManager", [] { TweenManager::Init(300, 30, 0, true); }},
     // App services first of the three façades; analytics before ads: the reward buttons report
     // to analytics.
@@ -76,6 +79,12 @@ std::shared_ptr<const corvane::BuildConfig> CorvaneManager::BuildConfig() {
     auto& cached = Shared().buildConfig;
     if (!cached) {
         cached = ResourcesManager::GetAsset<corvane::BuildConfig>();
+        // Testers turn the console on in any build with --gm; the other two switches stay as built.
+        if (cached && engine::LaunchOptions::Current().gm && !cached->IsGMEnabled) {
+            auto switched = std::make_shared<corvane::BuildConfig>(*cached);
+            switched->IsGMEnabled = true;
+            cached = std::move(switched);
+        }
     }
     return cached;
 }
@@ -90,6 +99,7 @@ std::shared_ptr<const corvane::AppConfig> CorvaneManager::AppConfig() {
 
 void CorvaneManager::ResetForTests() {
     Shared() = State{};
+    AndroidNotificationSender::ResetClassState();
 }
 
 }  // namespace corvane

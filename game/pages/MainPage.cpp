@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -16,6 +17,7 @@
 #include "game/flow/Economy.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelFlowBoardHooks.h"
+#include "game/flow/OfflineTimeManager.h"
 #include "game/pages/OpenPage.h"
 #include "game/pages/Placements.h"
 #include "game/pages/RunningLevelFlow.h"
@@ -48,10 +50,6 @@ std::string OpeningLevelNumber(int afterLevel) {
 }
 
 }  // namespace
-
-void MainPage::SetOfflineMinutesSource(OfflineMinutes source) {
-    offlineMinutes_ = std::move(source);
-}
 
 void MainPage::ResetClassState() {
     livePage.Reset();
@@ -361,7 +359,9 @@ void MainPage::SetSpeedUp() {
 
 void MainPage::SetTimeScale() {
     corvane::RecordData& record = RecordManager::Data();
-    record.offLineTime = offlineMinutes_ ? offlineMinutes_() : 0;
+    // The speed-up kept running while the player was away.
+    const Velmor::OfflineTimeManager* offline = Velmor::OfflineTimeManager::Instance();
+    record.offLineTime = offline ? offline->GetOfflineTimeToInt(Velmor::TimeType::Minute) : 0;
     const auto minutesLeft =
         static_cast<std::int64_t>(record.LeftTime / 60.0f - static_cast<float>(record.offLineTime));
     record.offLineTime = 0;
@@ -462,6 +462,22 @@ void MainPage::CountDownChallenge(float deltaSeconds) {
         challengeTimeClock_ = std::min(challengeTimeClock_, -1e-6f);
         OpenPage(&UIConfig::ChallengeLevelFailed);
     }
+}
+
+nlohmann::ordered_json MainPage::CountdownDump() const {
+    const LevelData* level = GameController::LevelData();
+    const bool challenge =
+        GameController::EnterChallengeLevel() || GameController::EnterNormalChallengeLevel();
+    nlohmann::ordered_json countdown{{"seconds", nullptr}, {"steps", nullptr}};
+    if (!level || !challenge) {
+        return countdown;
+    }
+    if (level->restrictType == RestrictType::Time) {
+        countdown["seconds"] = std::max(0, static_cast<int>(std::ceil(challengeTimeClock_)));
+    } else if (level->restrictType == RestrictType::Steps) {
+        countdown["steps"] = level->steps - static_cast<int>(BottlesManager::MoveOpStack().size());
+    }
+    return countdown;
 }
 
 void MainPage::ChallengeTextDisable() {

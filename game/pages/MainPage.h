@@ -39,12 +39,6 @@ public:
     static constexpr int NormalChallengeAfterLevel = 8;
     static constexpr int UndoChargesPerVideo = 5;
 
-    // The minutes the player was away since the last time the app left the foreground; the
-    // speed-up keeps running meanwhile. Until the offline-time stamp lands this is a hook, which
-    // answers 0 when nobody set it.
-    using OfflineMinutes = std::function<int()>;
-    static void SetOfflineMinutesSource(OfflineMinutes source);
-
     void OnOpen() override;
     void OnClose() override;
 
@@ -140,6 +134,7 @@ private:
     void PlayExtraBottleIdle();
     // What a series button's caption says: the series' name once open, else when it opens.
     static nlohmann::ordered_json SeriesCaption(const Text& open, const Text& locked);
+    nlohmann::ordered_json CountdownDump() const;
 
     // Template value: the name of the shop button, read when the elements are bound.
     std::string shopButtonName_;
@@ -178,6 +173,10 @@ private:
     Text textChallengeStepsCount_{
         this, "textChallengeStepsCount", {"texts/stepsLeft", corvane::DumpStyle::IfShown}};
 
+    // The limits of a challenge level as numbers: seconds left of a time limit, steps left of a
+    // step limit, null for what the level does not limit.
+    corvane::PageDumpValue countdownDump_{this, "countdown", [this] { return CountdownDump(); }};
+
     Part adUndoTips_{this, "adUndoTips", "badges/adUndoTips"};
     Picture resetADImage_{this, "resetADImage", "badges/resetAD"};
     Part infoRedPoint_{this, "InfoRedPoint", "badges/infoRedPoint"};
@@ -207,7 +206,6 @@ private:
     float updateTimer_ = 0.0f;
 
     static inline bool canShow_ = false;
-    static inline OfflineMinutes offlineMinutes_;
 };
 
 }  // namespace game

@@ -51,6 +51,16 @@ TEST_F(RealNameAuth, AFreshStartOpensAnEmptyRegisterPaneAndPausesTheGame) {
     EXPECT_EQ(Canvas().Object().Name(), "RealNameAuthCanvas");
 }
 
+TEST_F(RealNameAuth, TheGameStaysPausedWhileTheDialogIsUpWhateverSetsItsSpeed) {
+    RealNameAuthManager::ShowRealNameAuthCanvas();
+    corvane::TimeManager::SetSpeed(1.0f);  // a level starting beneath the dialog
+    Frames(1);
+    EXPECT_EQ(engine::Clock::TimeScale(), 0.0f);
+    Canvas().OnBackGameClick();  // Friday 20:30, unverified: not limited
+    Frames(1);
+    EXPECT_EQ(engine::Clock::TimeScale(), 1.0f);
+}
+
 TEST_F(RealNameAuth, InvalidInputShowsItsWarningAndSendsNothing) {
     RealNameAuthManager::ShowRealNameAuthCanvas();
     Type("  ", kMinorId);
