@@ -2,11 +2,13 @@
 
 #include "framework/ui/TemplatePage.h"
 #include "framework/ui/UIManager.h"
+#include "game/pages/ContentField.h"
 #include "game/pages/ExtraBottlePage.h"
 #include "game/pages/InfoPage.h"
 #include "game/pages/MainPage.h"
 #include "game/pages/PageShortcuts.h"
 #include "game/pages/SettlePage.h"
+#include "game/pages/ShopPage.h"
 #include "game/pages/SpeedUpPage.h"
 #include "platform/app/automation/AutomationHooks.h"
 #include "platform/core/ComponentTypes.h"
@@ -32,6 +34,17 @@ void RegisterPlainPage() {
                                            });
 }
 
+// The shop's page while it exists, with whether it is open.
+nlohmann::ordered_json ShopPageDump() {
+    nlohmann::ordered_json dump = PageDump("Shop");
+    if (dump.is_object()) {
+        nlohmann::ordered_json section = {{"open", corvane::UIManager::IsOpened("Shop")}};
+        section.update(dump);
+        return section;
+    }
+    return dump;
+}
+
 }  // namespace
 
 void RegisterPageComponentTypes() {
@@ -41,6 +54,7 @@ void RegisterPageComponentTypes() {
     hooks.SetDumpSection("extraBottlePage", [] { return PageDump("ExtraBottle"); });
     hooks.SetDumpSection("speedUpPage", [] { return PageDump("SpeedUp"); });
     hooks.SetDumpSection("infoPage", [] { return PageDump("Info"); });
+    hooks.SetDumpSection("shopPage", [] { return ShopPageDump(); });
     engine::ComponentTypes::Register<MainPage>(
         std::string(MainPage::kTypeName), [](MainPage& page, const auto& values, const auto& context) {
             corvane::UIBasePage::ReadPageValues(page, values, context);
@@ -53,6 +67,16 @@ void RegisterPageComponentTypes() {
     RegisterPlainPage<ExtraBottlePage>();
     RegisterPlainPage<SpeedUpPage>();
     RegisterPlainPage<InfoPage>();
+    engine::ComponentTypes::Register<ShopPage>(std::string(ShopPage::kTypeName),
+                                               [](ShopPage& page, const auto& values, const auto& context) {
+                                                   corvane::UIBasePage::ReadPageValues(page, values, context);
+                                               });
+    engine::ComponentTypes::Register<ContentField>(
+        std::string(ContentField::kTypeName), [](ContentField& slot, const auto& values, const auto&) {
+            slot.SetRewardLockType(values.value("rewardLockType", std::string("Coin")) == "AD"
+                                       ? RewardLockType::AD
+                                       : RewardLockType::Coin);
+        });
     engine::ComponentTypes::Register<PageShortcuts>(std::string(PageShortcuts::kTypeName));
 }
 

@@ -57,6 +57,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     std::string services = "sdk";
     std::string language = "Chinese";
     std::string webServer;
+    bool gm = false;
 
     app.add_option("--data-dir", dataDir, "Persistent data folder (default: the user's data folder)")
         ->type_name("DIR")
@@ -106,6 +107,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
             return v.starts_with("https://") || v.starts_with("http://");
         }));
 
+    app.add_flag("--gm", gm, "Turn the testers' debug console on for this run");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -146,6 +149,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     if (!webServer.empty()) {
         options.webServer = webServer;
     }
+    options.gm = gm;
     return CommandLineResult{std::move(options), 0, {}, false};
 }
 

@@ -34,6 +34,7 @@ struct LaunchOptions {
     std::string language = "Chinese";
     // Base address of the publisher's web server; else the app's configured one.
     std::optional<std::string> webServer;
+    bool gm = false;  // the testers' debug console on for this run, whatever the build says
 
     static const LaunchOptions& Current();
     static void SetCurrent(LaunchOptions options);
