@@ -6,6 +6,7 @@
 #include "game/board/BoardScene.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameInitializer.h"
+#include "game/flow/OfflineTimeManager.h"
 #include "game/pages/PageComponentTypes.h"
 #include "platform/base/Log.h"
 #include "platform/core/Prefab.h"
@@ -31,6 +32,8 @@ void BuildGameScene(engine::Scene& scene) {
         canvas->SetName(std::string(corvane::UIManager::RootCanvasName));
     }
     game::AddPageShortcuts(scene);
+    scene.CreateObject(std::string(Velmor::OfflineTimeManager::kTypeName))
+        .AddComponent<Velmor::OfflineTimeManager>();
     // Last: its start-up fills the pools the board made and starts the saved level.
     scene.CreateObject(std::string(game::GameController::kTypeName)).AddComponent<game::GameController>();
 }

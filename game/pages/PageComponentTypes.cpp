@@ -2,6 +2,7 @@
 
 #include "framework/ui/TemplatePage.h"
 #include "framework/ui/UIManager.h"
+#include "game/board/GuideController.h"
 #include "game/pages/ChallengeLevelExitPage.h"
 #include "game/pages/ChallengeLevelFailedPage.h"
 #include "game/pages/ChallengeLevelSettlePage.h"
@@ -136,6 +137,8 @@ void RegisterPageComponentTypes() {
                                        : RewardLockType::Coin);
         });
     engine::ComponentTypes::Register<PageShortcuts>(std::string(PageShortcuts::kTypeName));
+    // The first-level guide lives on the main page's canvas.
+    GuideController::RegisterComponentType();
 }
 
 void AddPageShortcuts(engine::Scene& scene) {
