@@ -3,24 +3,16 @@
 #include "framework/ui/TemplatePage.h"
 #include "framework/ui/UIManager.h"
 #include "game/pages/MainPage.h"
+#include "game/pages/PageDump.h"
 #include "game/pages/PageShortcuts.h"
 #include "game/pages/SettlePage.h"
+#include "game/pages/StartAndCashPageTypes.h"
+#include "game/pages/TesterCommands.h"
 #include "platform/app/automation/AutomationHooks.h"
 #include "platform/core/ComponentTypes.h"
 #include "platform/core/Scene.h"
 
 namespace game {
-
-namespace {
-
-nlohmann::ordered_json PageDump(std::string_view name) {
-    const auto& pages = corvane::UIManager::Pages();
-    auto found = pages.find(name);
-    auto* page = found == pages.end() ? nullptr : dynamic_cast<corvane::TemplatePage*>(found->second.Get());
-    return page ? page->DumpJson() : nlohmann::ordered_json(nullptr);
-}
-
-}  // namespace
 
 void RegisterPageComponentTypes() {
     auto& hooks = engine::AutomationHooks::Main();
@@ -36,6 +28,8 @@ void RegisterPageComponentTypes() {
             corvane::UIBasePage::ReadPageValues(page, values, context);
         });
     engine::ComponentTypes::Register<PageShortcuts>(std::string(PageShortcuts::kTypeName));
+    RegisterStartAndCashPageTypes();
+    RegisterTesterCommands();
 }
 
 void AddPageShortcuts(engine::Scene& scene) {
