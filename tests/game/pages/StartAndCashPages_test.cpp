@@ -5,8 +5,13 @@
 #include "PagesFixture.h"
 #include "game/pages/CashText.h"
 #include "game/pages/RecordContentField.h"
+#include "game/pages/RecordPage.h"
+#include "game/pages/SplashPage.h"
 #include "game/pages/StartPage.h"
 #include "game/pages/TestPage.h"
+#include "game/pages/TesterCommands.h"
+#include "game/pages/TipsPage.h"
+#include "platform/base/Log.h"
 #include "platform/core/FrameSystems.h"
 #include "platform/tween/Tweens.h"
 
@@ -77,6 +82,41 @@ TEST_F(StartAndCashPagesTest, TheStartButtonPulsesOnRealTime) {
     EXPECT_NEAR(scale(), 1.0f, 0.01f);
     Frames(60);
     EXPECT_NEAR(scale(), 1.4f, 0.01f);
+}
+
+template <typename Page>
+bool IsA(const corvane::UIBasePage* page) {
+    return dynamic_cast<const Page*>(page) != nullptr;
+}
+
+// Each tester page opens from the shipped page configuration as its own class, and its template
+// has every element the page binds: nothing is logged as an error.
+TEST_F(StartAndCashPagesTest, EveryTesterPageOpensFromItsTemplateWithEveryElement) {
+    std::vector<std::string> errors;
+    const auto subscription = engine::Log::Subscribe([&](engine::LogLevel level, std::string_view message) {
+        if (level == engine::LogLevel::Error) {
+            errors.emplace_back(message);
+        }
+    });
+    struct Case {
+        std::string_view field;
+        bool (*isItsClass)(const corvane::UIBasePage*);
+    };
+    for (const Case& c : {Case{"Start", IsA<game::StartPage>}, Case{"Splash", IsA<game::SplashPage>},
+                          Case{"Tips", IsA<game::TipsPage>}, Case{"Record", IsA<game::RecordPage>},
+                          Case{"Test", IsA<game::TestPage>}}) {
+        EXPECT_TRUE(game::OpenPageByField(c.field)) << c.field;
+        const auto& pages = corvane::UIManager::Pages();
+        const auto found = pages.find(c.field);
+        ASSERT_NE(found, pages.end()) << c.field;
+        auto* page = dynamic_cast<corvane::TemplatePage*>(found->second.Get());
+        ASSERT_NE(page, nullptr) << c.field;
+        EXPECT_FALSE(page->DumpJson().empty()) << c.field;
+        EXPECT_TRUE(c.isItsClass(page)) << c.field;
+    }
+    Frames(2);
+    engine::Log::Unsubscribe(subscription);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 class TestPageTest : public StartAndCashPagesTest {
