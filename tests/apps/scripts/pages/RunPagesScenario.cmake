@@ -9,6 +9,8 @@
 #   SEED_RECORD   optional: the save file starts as a new record with these JSON members
 #   ARGS          more arguments for the game, separated by '|'
 #   EXPECT_PNG    screenshots (under WORK_DIR/shots) that must be PNG images, separated by '|'
+#   RESTART_SCRIPT  optional: after a clean run, the game starts again on the same data folder
+#                 (an app restart) and runs this script
 #   CHECK_SAVE    when set, the script must write the dump "final.json" and the save file must
 #                 decrypt to the record in it
 #   ONE_CUT       consecutive screenshots (under WORK_DIR/shots), separated by '|', that change
@@ -87,6 +89,16 @@ message("${out}")
 set(failures "")
 if(NOT status EQUAL 0)
   list(APPEND failures "exit status ${status}")
+endif()
+
+if(RESTART_SCRIPT AND status EQUAL 0)
+  execute_process(COMMAND "${WATERSORT}" --headless --data-dir "${WORK_DIR}/data"
+                          --screenshot-dir "${WORK_DIR}/shots" --script "${RESTART_SCRIPT}" ${extra_args}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 240)
+  message("after the restart:\n${out}")
+  if(NOT status EQUAL 0)
+    list(APPEND failures "exit status ${status} after the restart")
+  endif()
 endif()
 
 string(REPLACE "|" ";" images "${EXPECT_PNG}")
