@@ -40,14 +40,16 @@ void RecordPage::InitializeRecord() {
     }
     for (std::size_t i = 0; i < database->cashRules.size(); ++i) {
         engine::SceneObject& made = MakeListCell(*row, *father, static_cast<int>(i));
-        recordContentFields_.emplace_back(made.GetComponent<RecordContentField>());
+        if (auto* row = made.GetComponent<RecordContentField>()) {
+            recordContentFields_.Add(*row);
+        }
         made.SetActive(false);
     }
 }
 
 void RecordPage::CloseRecordContentField() {
     noInfo_.SetShown(false);
-    for (const auto& field : recordContentFields_) {
+    for (const auto& field : recordContentFields_.Cells()) {
         if (field) {
             field->Object().SetActive(false);
         }
@@ -70,14 +72,6 @@ engine::Task RecordPage::ScrollValueChange() {
         myScrollRect_->SetVerticalPosition(scrollPos_);
     }
     StopAllTasks();
-}
-
-nlohmann::ordered_json RecordPage::RowsDump() const {
-    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (const auto& field : recordContentFields_) {
-        rows.push_back(field ? field->DumpJson() : nlohmann::ordered_json(nullptr));
-    }
-    return rows;
 }
 
 float RecordPage::ScrollPosition() const {

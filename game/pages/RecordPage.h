@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/ui/PageCellList.h"
 #include "framework/ui/TemplatePage.h"
 #include "game/pages/RecordContentField.h"
 #include "platform/core/FrameTask.h"
@@ -37,7 +38,7 @@ public:
     void ReadOldRecord() {}
 
     const std::vector<engine::Ref<RecordContentField>>& RecordContentFields() const {
-        return recordContentFields_;
+        return recordContentFields_.Cells();
     }
 
     // Template value: the row template's resource path.
@@ -47,7 +48,6 @@ public:
 
 private:
     engine::Task ScrollValueChange();
-    nlohmann::ordered_json RowsDump() const;
     float ScrollPosition() const;
 
     corvane::PageButton closeBtn_{this, "closeBtn", &RecordPage::Close, "buttons/close"};
@@ -57,13 +57,14 @@ private:
     corvane::PageElement<engine::TextLabel> playerNameText_{this, "playerNameText", "texts/playerName"};
     corvane::PageElement<engine::TextLabel> playerPidText_{this, "playerPidText", "texts/playerPid"};
     corvane::PageElement<engine::ScrollView> myScrollRect_{this, "myScrollRect"};
-    corvane::PageDumpValue rowCountDump_{this, "rowCount", [this] { return recordContentFields_.size(); }};
-    corvane::PageDumpValue rowsDump_{this, "recordContentFields", [this] { return RowsDump(); }};
+    corvane::PageDumpValue rowCountDump_{this, "rowCount", [this] { return recordContentFields_.Count(); }};
+    corvane::PageCellList<RecordContentField> recordContentFields_{
+        this, "recordContentFields", "recordContentFields",
+        [](const RecordContentField& row) { return row.DumpJson(); }};
     corvane::PageDumpValue scrollDump_{this, "scrollPosition", [this] { return ScrollPosition(); }};
     corvane::PageDumpValue initializedDump_{this, "initialized", [this] { return hasInitialized_; }};
 
     std::string recordContentFieldPath_;
-    std::vector<engine::Ref<RecordContentField>> recordContentFields_;
     float scrollPos_ = 1.0f;
     bool hasInitialized_ = false;
 };

@@ -16,7 +16,7 @@ void TestPage::OnOpen() {
 }
 
 void TestPage::UpdateItems(const std::vector<CashRuleData>& data) {
-    for (const auto& item : testItems_) {
+    for (const auto& item : testItems_.Cells()) {
         if (item) {
             // Out of the list at once, so the new entries take the names and places of the old.
             item->Object().SetActive(false);
@@ -26,7 +26,7 @@ void TestPage::UpdateItems(const std::vector<CashRuleData>& data) {
     }
     // The entries made here are kept in the list, so that the next opening replaces them
     // instead of adding a second set.
-    testItems_.clear();
+    testItems_.Clear();
     if (data.empty()) {
         return;
     }
@@ -46,7 +46,7 @@ void TestPage::UpdateItems(const std::vector<CashRuleData>& data) {
         if (!testItem) {
             continue;
         }
-        testItems_.emplace_back(testItem);
+        testItems_.Add(*testItem);
         testItem->UpdateItem(static_cast<std::int32_t>(i), 0.0f, 0.0f,
                              [page = engine::Ref<TestPage>(this)](std::int32_t index) {
                                  if (page) {
@@ -65,14 +65,6 @@ void TestPage::OnWithdrawClick(std::int32_t index) {
 void TestPage::Close() {
     PlayClickSound();
     corvane::UIManager::Close(*this);
-}
-
-nlohmann::ordered_json TestPage::ItemsDump() const {
-    nlohmann::ordered_json items = nlohmann::ordered_json::array();
-    for (const auto& item : testItems_) {
-        items.push_back(item ? item->DumpJson() : nlohmann::ordered_json(nullptr));
-    }
-    return items;
 }
 
 nlohmann::ordered_json TestPage::WalletDump() const {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/ui/PageCellList.h"
 #include "framework/ui/TemplatePage.h"
 #include "game/board/model/CatalogueData.h"
 #include "game/pages/TestItem.h"
@@ -30,25 +31,24 @@ public:
     void OnWithdrawClick(std::int32_t index);
     void Close();
 
-    const std::vector<engine::Ref<TestItem>>& TestItems() const { return testItems_; }
+    const std::vector<engine::Ref<TestItem>>& TestItems() const { return testItems_.Cells(); }
 
     // Template value: the entry template's resource path.
     void SetTestItemTemplate(std::string resourcePath) { testItemTemplatePath_ = std::move(resourcePath); }
 
 private:
-    nlohmann::ordered_json ItemsDump() const;
     nlohmann::ordered_json WalletDump() const;
 
     corvane::PageButton closeBtn_{this, "closeBtn", &TestPage::Close, "buttons/close"};
     corvane::PageElement<engine::SceneObject> testItemsParent_{this, "testItems"};
     corvane::PageElement<WalletContentField> wallet_{this, "wallet"};
     corvane::PageDumpValue walletDump_{this, "wallet", [this] { return WalletDump(); }};
-    corvane::PageDumpValue itemCountDump_{this, "itemCount", [this] { return testItems_.size(); }};
-    corvane::PageDumpValue itemsDump_{this, "testItems", [this] { return ItemsDump(); }};
+    corvane::PageDumpValue itemCountDump_{this, "itemCount", [this] { return testItems_.Count(); }};
+    corvane::PageCellList<TestItem> testItems_{this, "testItems", "testItems",
+                                               [](const TestItem& item) { return item.DumpJson(); }};
     corvane::PageDumpValue withdrawClicksDump_{this, "withdrawClicks", [this] { return withdrawClicks_; }};
 
     std::string testItemTemplatePath_;
-    std::vector<engine::Ref<TestItem>> testItems_;
     nlohmann::ordered_json withdrawClicks_ = nlohmann::ordered_json::array();
 };
 
