@@ -9,7 +9,6 @@
 #include "game/pages/SettlePage.h"
 #include "game/pages/ShopPage.h"
 #include "game/pages/StartAndCashPageTypes.h"
-#include "game/pages/TesterCommands.h"
 #include "platform/app/automation/AutomationHooks.h"
 #include "platform/core/ComponentTypes.h"
 #include "platform/core/Scene.h"
@@ -57,7 +56,6 @@ void RegisterPageComponentTypes() {
         });
     engine::ComponentTypes::Register<PageShortcuts>(std::string(PageShortcuts::kTypeName));
     RegisterStartAndCashPageTypes();
-    RegisterTesterCommands();
 }
 
 void AddPageShortcuts(engine::Scene& scene) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/core/CorvaneManager.h"
-#include "framework/debug/DebugSections.h"
+#include "framework/debug/GMManager.h"
 #include "framework/time/TimeManager.h"
 #include "framework/ui/UIConfig.h"
 #include "game/pages/OpenPage.h"
@@ -57,6 +57,8 @@ std::optional<std::string> CheckTimeScale(const Arguments& args) {
 }
 
 void DrawTesterPagesSection() {
+    engine::ConsoleUi::Gap(10);
+    engine::ConsoleUi::Text("测试页面（游戏内不会自动打开）");
     for (std::string_view page : TesterPages) {
         if (engine::ConsoleUi::Button(fmt::format("打开 {}", page))) {
             OpenPageByField(page);
@@ -88,9 +90,9 @@ bool OpenPageByField(std::string_view field) {
     return page && OpenPage(*page) != nullptr;
 }
 
-void RegisterTesterCommands() {
+void AddTesterPagesConsoleSection() {
     if (auto buildConfig = corvane::CorvaneManager::BuildConfig(); buildConfig && buildConfig->IsGMEnabled) {
-        corvane::DebugSections::Add(TesterPagesSectionName, DrawTesterPagesSection);
+        corvane::GMManager::OnDrawInstruct.Add(TesterPagesSectionName, DrawTesterPagesSection);
     }
 }
 

@@ -14,8 +14,9 @@ namespace game {
 inline constexpr std::array<std::string_view, 5> TesterPages{"Start", "Splash", "Tips", "Record", "Test"};
 inline constexpr std::string_view TesterPagesSectionName = "TesterPages";
 
-// Adds the console section (console builds only); harmless to call again.
-void RegisterTesterCommands();
+// Adds the console section (console builds only), after the framework's own: called when the
+// game scene is built. Harmless to call again.
+void AddTesterPagesConsoleSection();
 
 // Opens the page of that UIConfig field; false for an unknown field or a page that cannot open.
 bool OpenPageByField(std::string_view field);
