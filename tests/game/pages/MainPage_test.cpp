@@ -337,7 +337,7 @@ TEST_F(PagesTest, TheMainPageDumpKeepsItsSectionsAndEntries) {
     StartLevel(SmallLevel(RestrictType::None, 0, 0), 3);
     const nlohmann::ordered_json dump = OpenMain().DumpJson();
     using Keys = std::vector<std::string>;
-    EXPECT_EQ(KeysOf(dump), (Keys{"canShow", "buttons", "texts", "badges"}));
+    EXPECT_EQ(KeysOf(dump), (Keys{"canShow", "buttons", "texts", "countdown", "badges"}));
     EXPECT_EQ(KeysOf(dump["buttons"]), (Keys{"reset", "undo", "extraBottle", "skipLevel", "speedUp",
                                              "challenge", "normalChallenge", "exitChallenge"}));
     EXPECT_EQ(KeysOf(dump["texts"]), (Keys{"level", "coin", "cashPool", "undoTimes", "speedUp", "challenge",
