@@ -6,6 +6,7 @@
 #include "game/board/BoardScene.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameInitializer.h"
+#include "game/flow/OfflineTimeManager.h"
 #include "game/pages/PageComponentTypes.h"
 #include "game/pages/TesterCommands.h"
 #include "platform/base/Log.h"
@@ -33,6 +34,8 @@ void BuildGameScene(engine::Scene& scene) {
     }
     game::AddPageShortcuts(scene);
     game::AddTesterPagesConsoleSection();
+    scene.CreateObject(std::string(Velmor::OfflineTimeManager::kTypeName))
+        .AddComponent<Velmor::OfflineTimeManager>();
     // Last: its start-up fills the pools the board made and starts the saved level.
     scene.CreateObject(std::string(game::GameController::kTypeName)).AddComponent<game::GameController>();
 }

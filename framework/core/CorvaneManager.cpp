@@ -6,6 +6,8 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/core/ResourcesManager.h"
 #include "framework/debug/GMManager.h"
+#include "framework/notify/AndroidNotificationSender.h"
+#include "framework/notify/NotificationsManager.h"
 #include "framework/record/RecordManager.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
@@ -42,6 +44,7 @@ constexpr std::array kBootstrapSteps{
     BootstrapStep{"RecordManager", [] { RecordManager::Init(); }},
     BootstrapStep{"TimeManager", [] { TimeManager::Init(); }},
     BootstrapStep{"AudioManager", [] { AudioManager::Init(); }},
+    BootstrapStep{"NotificationsManager", [] { NotificationsManager::Init(); }},
     BootstrapStep{"TweenManager", [] { TweenManager::Init(300, 30, 0, true); }},
     // Analytics before ads: the reward buttons report to analytics.
     BootstrapStep{"AnalyticsManager", [] { AnalyticsManager::Init(); }},
@@ -90,6 +93,7 @@ std::shared_ptr<const corvane::AppConfig> CorvaneManager::AppConfig() {
 
 void CorvaneManager::ResetForTests() {
     Shared() = State{};
+    AndroidNotificationSender::ResetClassState();
 }
 
 }  // namespace corvane

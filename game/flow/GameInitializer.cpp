@@ -39,13 +39,14 @@ void GameInitializer::OnCADPAClick() {
 }
 
 void GameInitializer::OnCreated() {
+    // The game speaks Chinese; --lang lets testers and screenshots pick another language. Chosen
+    // before the framework starts, so that the reminders it schedules speak it too.
+    Loc::ChangeLanguageTo(engine::LaunchOptions::Current().language);
     corvane::CorvaneManager::Init();
     RegisterStateDumpSections();
     if (auto audio = ConfigManager::AudioConfig()) {
         corvane::AudioManager::PlayMusic(audio->GetRandomMusic(), 1.0f);
     }
-    // The game speaks Chinese; --lang lets testers and screenshots pick another language.
-    Loc::ChangeLanguageTo(engine::LaunchOptions::Current().language);
     DressSplash();
     if (engine::Button* button = CADPABtn_.Get()) {
         button->WhenClicked().Add([self = engine::Ref<GameInitializer>(this)] {

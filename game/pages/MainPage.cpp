@@ -17,6 +17,7 @@
 #include "game/flow/Economy.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelFlowBoardHooks.h"
+#include "game/flow/OfflineTimeManager.h"
 #include "game/pages/CashText.h"
 #include "game/pages/OpenPage.h"
 #include "game/pages/Placements.h"
@@ -50,10 +51,6 @@ std::string OpeningLevelNumber(int afterLevel) {
 }
 
 }  // namespace
-
-void MainPage::SetOfflineMinutesSource(OfflineMinutes source) {
-    offlineMinutes_ = std::move(source);
-}
 
 void MainPage::ResetClassState() {
     livePage.Reset();
@@ -361,7 +358,9 @@ void MainPage::SetSpeedUp() {
 
 void MainPage::SetTimeScale() {
     corvane::RecordData& record = RecordManager::Data();
-    record.offLineTime = offlineMinutes_ ? offlineMinutes_() : 0;
+    // The speed-up kept running while the player was away.
+    const Velmor::OfflineTimeManager* offline = Velmor::OfflineTimeManager::Instance();
+    record.offLineTime = offline ? offline->GetOfflineTimeToInt(Velmor::TimeType::Minute) : 0;
     const auto minutesLeft =
         static_cast<std::int64_t>(record.LeftTime / 60.0f - static_cast<float>(record.offLineTime));
     record.offLineTime = 0;

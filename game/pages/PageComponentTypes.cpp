@@ -2,6 +2,7 @@
 
 #include "framework/ui/TemplatePage.h"
 #include "framework/ui/UIManager.h"
+#include "game/board/GuideController.h"
 #include "game/pages/ChallengeLevelExitPage.h"
 #include "game/pages/ChallengeLevelFailedPage.h"
 #include "game/pages/ChallengeLevelSettlePage.h"
@@ -122,6 +123,8 @@ void RegisterPageComponentTypes() {
         });
     engine::ComponentTypes::Register<PageShortcuts>(std::string(PageShortcuts::kTypeName));
     RegisterStartAndCashPageTypes();
+    // The first-level guide lives on the main page's canvas.
+    GuideController::RegisterComponentType();
 }
 
 void AddPageShortcuts(engine::Scene& scene) {
