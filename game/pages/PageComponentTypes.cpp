@@ -17,10 +17,12 @@
 #include "game/pages/NormalChallengePage.h"
 #include "game/pages/NormalChallengeSettlePage.h"
 #include "game/pages/NowAvailableImage.h"
+#include "game/pages/PageDump.h"
 #include "game/pages/PageShortcuts.h"
 #include "game/pages/SettlePage.h"
 #include "game/pages/ShopPage.h"
 #include "game/pages/SpeedUpPage.h"
+#include "game/pages/StartAndCashPageTypes.h"
 #include "game/pages/UIEffect.h"
 #include "platform/app/automation/AutomationHooks.h"
 #include "platform/core/ComponentTypes.h"
@@ -30,13 +32,6 @@
 namespace game {
 
 namespace {
-
-nlohmann::ordered_json PageDump(std::string_view name) {
-    const auto& pages = corvane::UIManager::Pages();
-    auto found = pages.find(name);
-    auto* page = found == pages.end() ? nullptr : dynamic_cast<corvane::TemplatePage*>(found->second.Get());
-    return page ? page->DumpJson() : nlohmann::ordered_json(nullptr);
-}
 
 // A page whose template values are only the page manager's own.
 template <typename Page>
@@ -137,6 +132,7 @@ void RegisterPageComponentTypes() {
                                        : RewardLockType::Coin);
         });
     engine::ComponentTypes::Register<PageShortcuts>(std::string(PageShortcuts::kTypeName));
+    RegisterStartAndCashPageTypes();
     // The first-level guide lives on the main page's canvas.
     GuideController::RegisterComponentType();
 }
