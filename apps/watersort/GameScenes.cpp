@@ -8,6 +8,7 @@
 #include "game/flow/GameInitializer.h"
 #include "game/flow/OfflineTimeManager.h"
 #include "game/pages/PageComponentTypes.h"
+#include "game/pages/TesterCommands.h"
 #include "platform/base/Log.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Runtime.h"
@@ -32,6 +33,7 @@ void BuildGameScene(engine::Scene& scene) {
         canvas->SetName(std::string(corvane::UIManager::RootCanvasName));
     }
     game::AddPageShortcuts(scene);
+    game::AddTesterPagesConsoleSection();
     scene.CreateObject(std::string(Velmor::OfflineTimeManager::kTypeName))
         .AddComponent<Velmor::OfflineTimeManager>();
     // Last: its start-up fills the pools the board made and starts the saved level.

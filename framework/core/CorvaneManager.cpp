@@ -11,6 +11,7 @@
 #include "framework/record/RecordManager.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
+#include "framework/services/app/AppManager.h"
 #include "framework/time/TimeManager.h"
 #include "framework/tween/TweenManager.h"
 #include "framework/ui/UIManager.h"
@@ -46,7 +47,9 @@ constexpr std::array kBootstrapSteps{
     BootstrapStep{"AudioManager", [] { AudioManager::Init(); }},
     BootstrapStep{"NotificationsManager", [] { NotificationsManager::Init(); }},
     BootstrapStep{"TweenManager", [] { TweenManager::Init(300, 30, 0, true); }},
-    // Analytics before ads: the reward buttons report to analytics.
+    // App services first of the three façades; analytics before ads: the reward buttons report
+    // to analytics.
+    BootstrapStep{"AppManager", [] { AppManager::Init(); }},
     BootstrapStep{"AnalyticsManager", [] { AnalyticsManager::Init(); }},
     BootstrapStep{"AdsManager", [] { AdsManager::Init(); }},
     BootstrapStep{"UIManager", [] { UIManager::Init(); }},

@@ -7,15 +7,14 @@
 #include "framework/time/ScenesManager.h"
 #include "game/flow/ConfigManager.h"
 #include "game/flow/Loc.h"
+#include "game/flow/SplashArt.h"
 #include "game/flow/StateDumpSections.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/base/Log.h"
 #include "platform/core/ComponentTypes.h"
 #include "platform/core/Prefab.h"
-#include "platform/render/Color.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/time/Clock.h"
-#include "platform/ui/RectPlacement.h"
 
 namespace game {
 namespace {
@@ -59,22 +58,8 @@ void GameInitializer::OnCreated() {
 }
 
 void GameInitializer::DressSplash() {
-    const auto appConfig = corvane::CorvaneManager::AppConfig();
-    if (!appConfig) {
-        return;
-    }
-    if (engine::Image* background = splashBg_.Get()) {
-        background->SetSpritePath(appConfig->splashBg);
-        const glm::vec4& tint = appConfig->splashBgColor;
-        background->SetTint(engine::Color{tint.r, tint.g, tint.b, tint.a});
-    }
-    if (engine::Image* logo = logoImage_.Get()) {
-        if (logo->SetSpritePath(appConfig->gameLogo)) {
-            if (auto* placement = logo->GetComponent<engine::RectPlacement>()) {
-                placement->SetSize(glm::vec2(logo->GetSprite()->Image().Size()));
-            }
-        }
-    }
+    DressSplashBackground(splashBg_.Get());
+    DressLogo(logoImage_.Get());
 }
 
 void GameInitializer::OnFirstFrame() {

@@ -18,6 +18,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/LevelFlowBoardHooks.h"
 #include "game/flow/OfflineTimeManager.h"
+#include "game/pages/CashText.h"
 #include "game/pages/OpenPage.h"
 #include "game/pages/Placements.h"
 #include "game/pages/RunningLevelFlow.h"
@@ -185,9 +186,7 @@ void MainPage::UpdateCashPool(double cash) {
     if (!textCashPool_) {
         return;
     }
-    // Cents, rounded half to even, then the shortest text that reads back the same: 12.5, 3, 0.35.
-    const double rounded = std::nearbyint(cash * 100.0) / 100.0;
-    textCashPool_->SetText(fmt::format("{}", rounded == 0.0 ? 0.0 : rounded) + engine::Loc::Get("idt_RMB"));
+    textCashPool_->SetText(CashText(cash));
 }
 
 void MainPage::ClearPage(bool) {

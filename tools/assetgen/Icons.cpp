@@ -374,8 +374,9 @@ void AddIcons(SpriteSet& sprites) {
         {"icon_lock", Lock},
         {"icon_check", Check},
         {"icon_star", StarIcon},
-        {"icon_sound_on", [] { return Sound(true); }},
-        {"icon_sound_off", [] { return Sound(false); }},
+        // The settings page's sound switch looks its sprites up by these names.
+        {"yinliang_kai", [] { return Sound(true); }},
+        {"yinliang_guan", [] { return Sound(false); }},
         {"icon_music_on", [] { return Music(true); }},
         {"icon_music_off", [] { return Music(false); }},
         {"icon_clock", Clock},

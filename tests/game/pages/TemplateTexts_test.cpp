@@ -91,6 +91,8 @@ const std::vector<RuntimeText>& RuntimeTexts() {
         {"NotificationToast", "panel/title", [](TextLabel& label) { label.SetTerm("idt_Notify3Title"); }},
         {"NotificationToast", "panel/text", [](TextLabel& label) { label.SetTerm("idt_Notify2Desc"); }},
         {"Pages/Settle", "balance/coinText", Literal("99999")},
+        {"Pages/ExtraBottle", "ownedBadge/ownedText", Literal("×999")},
+        {"Pages/SpeedUp", "timePanel/timeText", Literal("99:59:59")},
         {"Pages/Settle", "rewardPanel/coinAmountText", Literal("+9999")},
         {"Pages/Settle", "suggestText",
          [](TextLabel& label) {
