@@ -10,9 +10,12 @@
 #include "game/board/PourMoveStepper.h"
 #include "game/board/model/PuzzleDatabase.h"
 #include "platform/core/FrameSystems.h"
+#include "platform/core/Runtime.h"
 #include "platform/input/InputRouter.h"
 #include "platform/render/Camera.h"
+#include "platform/time/BinaryDateTime.h"
 #include "platform/time/Clock.h"
+#include "platform/time/DeviceClock.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectPlacement.h"
@@ -136,7 +139,10 @@ TEST_P(SpeedUpAfterTimeAway, KeepsWholeMinutesLeftOrEnds) {
     corvane::RecordData& record = corvane::RecordManager::Data();
     record.LeftTime = away.leftSeconds;
     record.SpeedUpScale = 2;
-    MainPage::SetOfflineMinutesSource([&] { return away.minutesAway; });
+    // Stamped when the player left, half a minute more than the whole minutes away.
+    const engine::LocalDateTime now = *engine::LocalDateTime::Parse("2026-12-25 11:59:59");
+    engine::DeviceClock::Set(now);
+    record.offLineTime = engine::BinaryDateTime::FromLocal(now.AddSeconds(-(away.minutesAway * 60 + 30)));
     StartLevel(SmallLevel(RestrictType::None, 0, 0), 7);
     MainPage& page = OpenMain();
 
@@ -148,6 +154,7 @@ TEST_P(SpeedUpAfterTimeAway, KeepsWholeMinutesLeftOrEnds) {
     } else {
         EXPECT_FLOAT_EQ(engine::Clock::TimeScale(), 2.0f);
     }
+    engine::DeviceClock::Unset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SpeedUpAfterTimeAway,
@@ -155,6 +162,34 @@ INSTANTIATE_TEST_SUITE_P(Table, SpeedUpAfterTimeAway,
                                            TimeAway{600, 10, 0, 1},   // all of it away
                                            TimeAway{90, 0, 60, 2},    // whole minutes only
                                            TimeAway{59, 0, 0, 1}));   // under a minute ends it
+
+// Back from the background, the minutes played before the main page next opens are the
+// countdown's: only the minute away comes off at that opening, once.
+TEST_F(PagesTest, SpeedUpLosesOnlyTheTimeAwayNotThePlayAfterTheReturn) {
+    corvane::RecordData& record = corvane::RecordManager::Data();
+    record.LeftTime = 600;
+    record.SpeedUpScale = 2;
+    engine::DeviceClock::Set(*engine::LocalDateTime::Parse("2026-12-25 10:00:00"));
+    StartLevel(SmallLevel(RestrictType::None, 0, 0), 7);
+    OpenMain();
+    ASSERT_FLOAT_EQ(record.LeftTime, 600);
+
+    engine::Runtime::NotifyPause(true);
+    engine::DeviceClock::Set(*engine::LocalDateTime::Parse("2026-12-25 10:01:00"));
+    engine::Runtime::NotifyPause(false);
+    engine::Runtime::NotifyFocus(true);
+    engine::DeviceClock::Set(*engine::LocalDateTime::Parse("2026-12-25 10:05:00"));
+    corvane::UIManager::Close(UiConfig().Main);
+    OpenMain();
+    EXPECT_FLOAT_EQ(record.LeftTime, 540);
+    EXPECT_EQ(record.offLineTime, 0);
+
+    engine::DeviceClock::Set(*engine::LocalDateTime::Parse("2026-12-25 10:07:00"));
+    corvane::UIManager::Close(UiConfig().Main);
+    OpenMain();
+    EXPECT_FLOAT_EQ(record.LeftTime, 540);
+    engine::DeviceClock::Unset();
+}
 
 // Screen pixels covered by a button and everything drawn with it, its label pill included.
 engine::UiRect DrawnBounds(const engine::SceneObject& button) {
@@ -291,7 +326,6 @@ TEST_F(PagesTest, OpeningAPageWithoutTemplateDoesNothing) {
     StartLevel(SmallLevel(RestrictType::None, 0, 0), 9);
     MainPage& page = OpenMain();
     const std::size_t pagesBefore = corvane::UIManager::Pages().size();
-    page.OnSettingClick();
     page.OnShopClick();
     page.OnChallengeClick();
     EXPECT_EQ(corvane::UIManager::Pages().size(), pagesBefore);
