@@ -452,6 +452,11 @@ void MainPage::CountDownChallenge(float deltaSeconds) {
     if (!level || level->restrictType != RestrictType::Time || challengeTimeClock_ < 0.0f) {
         return;
     }
+    // A solved board has beaten the clock: the win follows a moment later and must not be
+    // overtaken by the failed page.
+    if (BottlesManager::Finished()) {
+        return;
+    }
     challengeTimeClock_ -= deltaSeconds;
     if (textChallengeTimeClock_) {
         textChallengeTimeClock_->SetText(GameController::invertTime(static_cast<int>(challengeTimeClock_)));

@@ -59,6 +59,18 @@ TEST_F(PagesTest, TimeLimitedChallengeCountsDownAndOpensTheFailedPageOnce) {
     EXPECT_EQ(Counting("ChallengeLevelFailed")->opened, 1);
 }
 
+TEST_F(PagesTest, ASolvedBoardStopsTheClockBeforeTheWin) {
+    WriteCountingPage(UiConfig().ChallengeLevelFailed, false);
+    game::GameController::SetEnterChallengeLevel(true);
+    StartLevel(SmallLevel(RestrictType::Time, 0, 2), 7);
+    MainPage& page = OpenMain();
+    Frames(60);
+    game::BottlesManager::SetFinished(true);  // the last pour has landed; the win is on its way
+    Frames(60 * 3);
+    EXPECT_EQ(Counting("ChallengeLevelFailed"), nullptr);
+    EXPECT_EQ(Dump(page)["texts"]["timeClock"], "00:00:01");
+}
+
 TEST_F(PagesTest, StepLimitedChallengeShowsTheStepsLeft) {
     game::GameController::SetEnterNormalChallengeLevel(true);
     StartLevel(SmallLevel(RestrictType::Steps, 20, 0), 7);
