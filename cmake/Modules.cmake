@@ -3,6 +3,11 @@
 # includes are rooted at the repository, so code writes #include "platform/core/SceneObject.h".
 
 set(WATERSORT_WARNINGS -Wall -Wextra -Werror)
+# GCC 12 at -O3 warns of overlapping copies inside <string> that cannot happen (its bug 105651):
+# kept visible, but not an error there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND WATERSORT_WARNINGS -Wno-error=restrict)
+endif()
 
 function(ws_target_defaults target)
   target_compile_options(${target} PRIVATE ${WATERSORT_WARNINGS})

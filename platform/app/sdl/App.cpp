@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/app/FrameHost.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/OffscreenDisplay.h"
 #include "platform/app/RunLoop.h"
@@ -152,9 +153,9 @@ int RunApp(const LaunchOptions& options, FrameDriver& engine, const std::functio
                                 options.headless ? static_cast<FramePacer&>(fixedPacer) : realPacer,
                                 events ? &*events : nullptr, runner ? &*runner : nullptr},
                  options.frames);
-    int status = loop.Run();
-    Log::Infof("watersort: stopped after {} frames with status {}", loop.FramesRun(), status);
-    return status;
+    return RunFrames(loop, [&loop](int status) {
+        Log::Infof("watersort: stopped after {} frames with status {}", loop.FramesRun(), status);
+    });
 }
 
 }  // namespace engine
