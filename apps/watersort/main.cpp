@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
         engine::Log::Warningf("watersort: cannot write the log file {}", logFile.string());
     }
 
-    watersort::RuntimeFrameDriver engineDriver;
+    // Static: in the browser the frames go on after main has returned.
+    static watersort::RuntimeFrameDriver engineDriver;
     int status = engine::RunApp(options, engineDriver, [&options] {
         watersort::StartEngineModules(options);
         watersort::StartGameScenes();

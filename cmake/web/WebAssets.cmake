@@ -49,6 +49,8 @@ add_custom_target(web_assets DEPENDS ${assets_stamp} ${page_font})
 add_dependencies(watersort web_assets)
 
 set(page_folder ${PROJECT_SOURCE_DIR}/platform/app/web)
+set(library_functions ${PROJECT_BINARY_DIR}/web-library-functions.json)
+file(WRITE ${library_functions} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 set_target_properties(watersort PROPERTIES SUFFIX ".html"
   LINK_DEPENDS "${page_folder}/watersort_shell.html;${page_folder}/watersort_pre.js;${assets_stamp};${page_font}")
 target_link_options(watersort PRIVATE
@@ -59,6 +61,9 @@ target_link_options(watersort PRIVATE
   "SHELL:--preload-file ${page_font}@/assets/generated/Fonts/GameFont.ttf"
   -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1
+  # Debian's emscripten minifies the page with a tool it does not bring along.
+  -sMINIFY_HTML=0
   -sMIN_WEBGL_VERSION=1
-  # A self-built SDL2 opens the browser's audio through these.
-  "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']")
+  # A self-built SDL2 opens the browser's audio through these (read from a file: their names
+  # start with '$', which the shell would take for variables).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${library_functions})

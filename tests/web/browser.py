@@ -76,12 +76,11 @@ class Browser:
         if os.geteuid() == 0:
             command.insert(1, "--no-sandbox")
 
-        def wire_fds():
-            os.dup2(to_browser_read, 3)
-            os.dup2(from_browser_write, 4)
-
-        self.process = subprocess.Popen(command, pass_fds=(), preexec_fn=wire_fds, stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, close_fds=True)
+        # The shell moves the pipe's ends to the numbers the browser expects.
+        wired = ["/bin/sh", "-c", f'exec "$@" 3<&{to_browser_read} 4>&{from_browser_write}', "sh"] + command
+        self.process = subprocess.Popen(wired, pass_fds=(to_browser_read, from_browser_write),
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
         os.close(to_browser_read)
         os.close(from_browser_write)
         self._next_id = 0

@@ -47,20 +47,21 @@ def main():
         won = dump_of(browser)
         browser.screenshot(work / "level1_won.png")
         (work / "won.json").write_text(json.dumps(won, indent=2, ensure_ascii=False))
-        check(won["board"]["finished"] is True, "level 1 is finished", failures)
-        check(won["level"]["completions"] == 1, "level 1 was won once", failures)
-        check(won["record"]["curLevelIndex"] == 1, "the record moved on to level 2", failures)
+        wins = [entry for entry in won["analytics"] if entry.get("report") == "OnLevelWin"]
+        check([entry.get("levelId") for entry in wins] == ["1"], "level 1 was won, once", failures)
+        check(won["record"]["CurLevelIndex"] == 1, "the record moved on to level 2", failures)
         browser.wait_for_console(STORED, timeout=30)
         files = browser.evaluate("Module.watersortDataFiles()")
         check(any(f.endswith("/Save/SaveData.sav") for f in files), "the save file is in the data folder", failures)
         check(browser.wait_for_console("WATERSORT_END ", timeout=30) == "WATERSORT_END 0",
               "the script finished with status 0", failures)
 
-        browser.navigate(server.url("watersort.html?script=tests/after_reload.txt&lang=English"))
+        # In Chinese this time: the page font holds the characters of both languages.
+        browser.navigate(server.url("watersort.html?script=tests/after_reload.txt"))
         reloaded = dump_of(browser)
         browser.screenshot(work / "reloaded.png")
         (work / "reloaded.json").write_text(json.dumps(reloaded, indent=2, ensure_ascii=False))
-        check(reloaded["record"]["curLevelIndex"] == 1, "after the reload the record still holds level 2",
+        check(reloaded["record"]["CurLevelIndex"] == 1, "after the reload the record still holds level 2",
               failures)
         check(reloaded["level"]["index"] == 1, "after the reload the game opens level 2", failures)
     except (BrowserError, KeyError) as error:

@@ -23,6 +23,12 @@
 #include <thread>
 #include <utility>
 
+// <coroutine> here is the Coroutines TS header under the standard names (coroutine, beside this
+// file); the compiler would warn at every co_await that the TS names are going away.
+#if defined(__clang__) && __has_warning("-Wdeprecated-experimental-coroutine")
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+#endif
+
 namespace std {
 
 // Three-way comparison of strings (a defaulted operator<=> of a struct with string members
