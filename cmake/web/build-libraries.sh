@@ -7,13 +7,16 @@
 #   build-libraries.sh PREFIX
 #
 # PREFIX gets include/, lib/ and versions.txt; it is complete once PREFIX/.complete exists, so a
-# build stopped half-way is started again from the beginning next time.
+# build stopped half-way is started again from the beginning next time. OpenSSL and Dear ImGui
+# build beside the SDL libraries (whose configure steps take most of the time), each with a log
+# of its own in PREFIX.
 set -euo pipefail
 
 prefix=$1
 jobs=${WATERSORT_WEB_JOBS:-6}
 work=$(mktemp -d "${TMPDIR:-/tmp}/watersort-web-libs.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+others=""
+trap '[ -z "$others" ] || kill "$others" 2>/dev/null; rm -rf "$work"' EXIT
 rm -rf "$prefix"
 mkdir -p "$prefix/include" "$prefix/lib"
 log=$prefix/build.log
@@ -23,7 +26,7 @@ step() { echo "web libraries: $*"; }
 run() {
   if ! "$@" >>"$log" 2>&1; then
     echo "web libraries: failed: $*" >&2
-    tail -n 40 "$log" >&2
+    tail -n 40 "$log" | cut -c 1-300 >&2
     exit 1
   fi
 }
@@ -47,6 +50,32 @@ cmake_build() {
 }
 
 export NODE_PATH=/usr/share/nodejs
+
+# Beside the SDL libraries, with a log of their own.
+(
+  log=$prefix/build-imgui-openssl.log
+  : >"$log"
+  step "Dear ImGui"
+  imgui=$(unpack imgui)
+  mkdir -p "$prefix/include/imgui"
+  for source in imgui imgui_draw imgui_tables imgui_widgets; do
+    run em++ -O2 -c "$imgui/$source.cpp" -o "$work/$source.o"
+  done
+  run emar rcs "$prefix/lib/libimgui.a" "$work"/imgui*.o
+  cp "$imgui"/imgui.h "$imgui"/imconfig.h "$imgui"/imgui_internal.h "$imgui"/imstb_*.h "$prefix/include/imgui/"
+
+  step "OpenSSL libcrypto"
+  openssl=$(unpack openssl)
+  (cd "$openssl" &&
+    run env CC=emcc AR=emar RANLIB=emranlib ./Configure linux-generic32 no-asm no-threads no-shared \
+      no-dso no-engine no-afalgeng no-async no-sock no-ui-console no-tests \
+      --prefix="$prefix" --libdir=lib &&
+    run make -j "$jobs" build_generated &&
+    run make -j "$jobs" libcrypto.a)
+  cp "$openssl/libcrypto.a" "$prefix/lib/"
+  cp -r "$openssl/include/openssl" "$prefix/include/"
+) &
+others=$!
 
 step "SDL2"
 sdl=$(unpack libsdl2)
@@ -76,25 +105,10 @@ step "SDL2_ttf"
 ttf=$(unpack libsdl2-ttf)
 cmake_build "$ttf" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
 
-step "Dear ImGui"
-imgui=$(unpack imgui)
-mkdir -p "$prefix/include/imgui"
-for source in imgui imgui_draw imgui_tables imgui_widgets; do
-  run em++ -O2 -c "$imgui/$source.cpp" -o "$work/$source.o"
-done
-run emar rcs "$prefix/lib/libimgui.a" "$work"/imgui*.o
-cp "$imgui"/imgui.h "$imgui"/imconfig.h "$imgui"/imgui_internal.h "$imgui"/imstb_*.h "$prefix/include/imgui/"
-
-step "OpenSSL libcrypto"
-openssl=$(unpack openssl)
-(cd "$openssl" &&
-  run env CC=emcc AR=emar RANLIB=emranlib ./Configure linux-generic32 no-asm no-threads no-shared \
-    no-dso no-engine no-afalgeng no-async no-sock no-ui-console no-tests \
-    --prefix="$prefix" --libdir=lib &&
-  run make -j "$jobs" build_generated &&
-  run make -j "$jobs" libcrypto.a)
-cp "$openssl/libcrypto.a" "$prefix/lib/"
-cp -r "$openssl/include/openssl" "$prefix/include/"
-
+if ! wait "$others"; then
+  others=""
+  exit 1
+fi
+others=""
 touch "$prefix/.complete"
 step "done in $prefix"
