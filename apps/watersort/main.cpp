@@ -10,6 +10,7 @@
 #include "platform/app/LaunchOptions.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
+#include "platform/net/HttpsPost.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
     std::filesystem::path logFile = engine::DataFolder::Path() / "watersort.log";
     if (!engine::Log::OpenFile(logFile)) {
         engine::Log::Warningf("watersort: cannot write the log file {}", logFile.string());
+    }
+
+    if (options.caFile) {
+        engine::HttpsPost::TrustAuthorityFile(options.caFile->string());
     }
 
     // Static: in the browser the frames go on after main has returned.

@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "framework/audio/AudioManager.h"
+#include "framework/compliance/RealNameAuthManager.h"
 #include "framework/core/ResourcesManager.h"
 #include "framework/record/RecordManager.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
+#include "framework/services/app/AppManager.h"
 #include "framework/time/TimeManager.h"
 #include "framework/tween/TweenManager.h"
 #include "framework/ui/UIManager.h"
@@ -43,10 +45,14 @@ constexpr std::array kBootstrapSteps{
     BootstrapStep{"TimeManager", [] { TimeManager::Init(); }},
     BootstrapStep{"AudioManager", [] { AudioManager::Init(); }},
     BootstrapStep{"TweenManager", [] { TweenManager::Init(300, 30, 0, true); }},
-    // Analytics before ads: the reward buttons report to analytics.
+    // App services first of the three façades; analytics before ads: the reward buttons report
+    // to analytics.
+    BootstrapStep{"AppManager", [] { AppManager::Init(); }},
     BootstrapStep{"AnalyticsManager", [] { AnalyticsManager::Init(); }},
     BootstrapStep{"AdsManager", [] { AdsManager::Init(); }},
     BootstrapStep{"UIManager", [] { UIManager::Init(); }},
+    // From start-up on, so that a verified minor's play time is checked after a restart too.
+    BootstrapStep{"RealNameAuthManager", [] { RealNameAuthManager::Init(); }},
 };
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include "framework/ui/TemplatePage.h"
 #include "framework/ui/UIManager.h"
+#include "game/pages/ExtraBottlePage.h"
+#include "game/pages/InfoPage.h"
 #include "game/pages/MainPage.h"
 #include "game/pages/PageShortcuts.h"
 #include "game/pages/SettlePage.h"
+#include "game/pages/SpeedUpPage.h"
 #include "platform/app/automation/AutomationHooks.h"
 #include "platform/core/ComponentTypes.h"
 #include "platform/core/Scene.h"
@@ -20,12 +23,24 @@ nlohmann::ordered_json PageDump(std::string_view name) {
     return page ? page->DumpJson() : nlohmann::ordered_json(nullptr);
 }
 
+// A page whose template values are only the page manager's own.
+template <typename Page>
+void RegisterPlainPage() {
+    engine::ComponentTypes::Register<Page>(std::string(Page::kTypeName),
+                                           [](Page& page, const auto& values, const auto& context) {
+                                               corvane::UIBasePage::ReadPageValues(page, values, context);
+                                           });
+}
+
 }  // namespace
 
 void RegisterPageComponentTypes() {
     auto& hooks = engine::AutomationHooks::Main();
     hooks.SetDumpSection("mainPage", [] { return PageDump("Main"); });
     hooks.SetDumpSection("settlePage", [] { return PageDump("Settle"); });
+    hooks.SetDumpSection("extraBottlePage", [] { return PageDump("ExtraBottle"); });
+    hooks.SetDumpSection("speedUpPage", [] { return PageDump("SpeedUp"); });
+    hooks.SetDumpSection("infoPage", [] { return PageDump("Info"); });
     engine::ComponentTypes::Register<MainPage>(
         std::string(MainPage::kTypeName), [](MainPage& page, const auto& values, const auto& context) {
             corvane::UIBasePage::ReadPageValues(page, values, context);
@@ -35,6 +50,9 @@ void RegisterPageComponentTypes() {
         std::string(SettlePage::kTypeName), [](SettlePage& page, const auto& values, const auto& context) {
             corvane::UIBasePage::ReadPageValues(page, values, context);
         });
+    RegisterPlainPage<ExtraBottlePage>();
+    RegisterPlainPage<SpeedUpPage>();
+    RegisterPlainPage<InfoPage>();
     engine::ComponentTypes::Register<PageShortcuts>(std::string(PageShortcuts::kTypeName));
 }
 

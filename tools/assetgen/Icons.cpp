@@ -364,6 +364,9 @@ void AddIcons(SpriteSet& sprites) {
         sprites.Add("icons", icon.name, icon.make());
     }
     sprites.Add("icons", "icon_bottle", BottleIcon());
+    // The settings page's sound switch looks its sprites up by these names.
+    sprites.Add("icons", "yinliang_kai", Sound(true));
+    sprites.Add("icons", "yinliang_guan", Sound(false));
 }
 
 }  // namespace assetgen

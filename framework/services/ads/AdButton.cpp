@@ -72,6 +72,10 @@ void AdButton::ShowReady(bool ready) {
 }
 
 void AdButton::OnClick() {
+    // Switched off, the button is no video offer for the moment (the page pays another way).
+    if (!Enabled()) {
+        return;
+    }
     lastCheckTime_ = engine::Clock::RealTimeSinceStartup();
     SetShown(adIcon_, false);
     SetShown(loadingIcon_, true);
