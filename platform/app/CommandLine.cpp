@@ -59,6 +59,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     std::string webServer;
     std::string caFile;
     std::vector<std::string> remoteValues;
+    bool gm = false;
 
     app.add_option("--data-dir", dataDir, "Persistent data folder (default: the user's data folder)")
         ->type_name("DIR")
@@ -122,6 +123,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         ->check(Check("expected KEY=VALUE",
                       [](const std::string& v) { return ParseRemoteValue(v).has_value(); }));
 
+    app.add_flag("--gm", gm, "Turn the testers' debug console on for this run");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -168,6 +171,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     for (const std::string& remote : remoteValues) {
         options.remoteValues.push_back(*ParseRemoteValue(remote));
     }
+    options.gm = gm;
     return CommandLineResult{std::move(options), 0, {}, false};
 }
 

@@ -40,6 +40,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> caFile;
     // Remote values of the desktop SDK host for this run, as KEY=VALUE in the order given.
     std::vector<std::pair<std::string, std::string>> remoteValues;
+    bool gm = false;  // the testers' debug console on for this run, whatever the build says
 
     static const LaunchOptions& Current();
     static void SetCurrent(LaunchOptions options);

@@ -318,6 +318,17 @@ void UiSystem::SetFocusedField(InputField* field) {
     }
 }
 
+namespace {
+UiSystem::ElementResolver& Resolver() {
+    static UiSystem::ElementResolver resolver;
+    return resolver;
+}
+}  // namespace
+
+void UiSystem::SetElementResolver(ElementResolver resolver) {
+    Resolver() = std::move(resolver);
+}
+
 std::optional<glm::vec2> UiSystem::LocateElement(std::string_view page, std::string_view path) {
     const std::vector<Canvas*> order = UiTree::DrawOrder();
     const SceneObject* pageObject = nullptr;
@@ -336,6 +347,9 @@ std::optional<glm::vec2> UiSystem::LocateElement(std::string_view page, std::str
         return std::nullopt;
     }
     const SceneObject* element = path.empty() ? pageObject : pageObject->Find(path);
+    if (!element && Resolver()) {
+        element = Resolver()(*pageObject, path);
+    }
     if (!element && path.find('/') == std::string_view::npos) {
         // A dialog's field by its name alone, wherever its pane puts it (RealNameAuthCanvas/btnRegister).
         element = FindShownByName(*pageObject, path);

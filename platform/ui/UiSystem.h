@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -57,7 +58,13 @@ public:
 
     // The centre, in window pixels, of the object at `path` below the page `page` (an object of
     // that name with a canvas, active, in the UI), when it is active; "" is the page itself.
+    // An object path is tried first; when none matches, the element resolver (if set) may name
+    // the object by another address, such as a page's field names.
     static std::optional<glm::vec2> LocateElement(std::string_view page, std::string_view path);
+
+    // Turns an address below a page object into the object it means, or nullptr.
+    using ElementResolver = std::function<const SceneObject*(const SceneObject& page, std::string_view path)>;
+    static void SetElementResolver(ElementResolver resolver);
 };
 
 }  // namespace engine

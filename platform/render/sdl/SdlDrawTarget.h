@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/DrawTarget.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/sdl/SdlHandles.h"
 
 #include <SDL.h>
@@ -79,14 +80,18 @@ private:
     struct ImageTexture {
         TextureHandle texture;
         std::optional<SDL_Color> flat;  // the colour of every pixel, when they are all alike
+        TextureTally tally;
     };
     struct StretchedCopy {
         TextureHandle texture;
         std::size_t bytes = 0;
         std::uint64_t lastUsedFrame = 0;
+        TextureTally tally;
     };
 
     const ImageTexture* TextureFor(const SpriteImage& image);
+    // Sprite textures follow the sampling of the quality level in use.
+    void FollowQualityLevel();
     SDL_Texture* StretchedTextureFor(const SpriteImage& image, int width, int height);
     void MakeRoomForStretchedCopy(std::size_t bytes);
     // The SDL texture of one of our own textures; nullptr (logged) for another target's.
@@ -111,6 +116,7 @@ private:
     std::vector<int> triangleIndices_;
     std::vector<DrawVertex> tintedVertices_;
     std::vector<DrawVertex> snappedVertices_;
+    std::uint64_t qualityRevision_ = 0;
     std::size_t geometryCalls_ = 0;
     std::size_t uprightCopies_ = 0;
 };
