@@ -61,7 +61,7 @@ def find_chromium():
 class Browser:
     """One headless Chromium with one page. Every call waits at most `timeout` seconds."""
 
-    def __init__(self, profile, width=540, height=960, timeout=60):
+    def __init__(self, profile, width=540, height=960, timeout=60, extra_args=()):
         self.timeout = timeout
         to_browser_read, self._to_browser = os.pipe()
         self._from_browser, from_browser_write = os.pipe()
@@ -71,7 +71,7 @@ class Browser:
             "--no-first-run", "--no-default-browser-check", "--disable-extensions",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
             "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--autoplay-policy=no-user-gesture-required",
-            f"--window-size={width},{height}", "about:blank",
+            f"--window-size={width},{height}", *extra_args, "about:blank",
         ]
         if os.geteuid() == 0:
             command.insert(1, "--no-sandbox")

@@ -3,7 +3,7 @@
 //   the game starts, written whenever the game has completed a file that must survive
 //   (Module.watersortKeepFiles, called from platform/base/web/DurableStorage.cpp).
 // - The address's parameters become the game's options: ?script=FILE (a file of the page's own
-//   site, run as an automation script), lang, now, seed, size.
+//   site, run as an automation script), lang, now, seed, size, remote (repeatable) and web-server.
 // - Frame timing for benchmarks: the first frame logs "WATERSORT_FIRST_FRAME <ms since
 //   navigation>"; Module.watersortFrameTimes holds the milliseconds each frame took.
 Module.preRun = Module.preRun || [];
@@ -57,12 +57,14 @@ Module.preRun.push(function () {
   };
 
   var params = new URLSearchParams(location.search);
-  var options = { lang: '--lang', now: '--now', seed: '--seed', size: '--size' };
+  var options = {
+    lang: '--lang', now: '--now', seed: '--seed', size: '--size', remote: '--remote',
+    'web-server': '--web-server',
+  };
   Object.keys(options).forEach(function (name) {
-    var value = params.get(name);
-    if (value !== null) {
+    params.getAll(name).forEach(function (value) {
       Module.arguments.push(options[name], value);
-    }
+    });
   });
   Module.arguments.push('--screenshot-dir', '/tmp');
 
