@@ -15,6 +15,7 @@ public:
     static constexpr std::string_view kTypeName = "CADPACanvas";
     static constexpr double DestroyDelaySeconds = 2.0;
 
+    using TemplatePage::OnOpen;
     void OnOpen(const std::string& CADPADesc);
     void OnOKClick();
 

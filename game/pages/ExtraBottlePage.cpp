@@ -22,7 +22,7 @@ void ExtraBottlePage::ShowOffer() {
     const bool paysWithItem = owned != 0;
     ownedBadge_.SetShown(paysWithItem);
     if (ownedText_) {
-        ownedText_->SetText("x" + std::to_string(owned));
+        ownedText_->SetTerm("idt_ItemCount", {std::to_string(owned)});
     }
     if (clickText_) {
         clickText_->SetTerm(paysWithItem ? "idt_UseItem" : "idt_WatchVideoGet");

@@ -2,6 +2,7 @@
 
 #include "framework/ui/TemplatePage.h"
 #include "framework/ui/UIManager.h"
+#include "game/pages/ContentField.h"
 #include "game/pages/ExtraBottlePage.h"
 #include "game/pages/InfoPage.h"
 #include "game/pages/ChallengeLevelExitPage.h"
@@ -18,6 +19,7 @@
 #include "game/pages/NowAvailableImage.h"
 #include "game/pages/PageShortcuts.h"
 #include "game/pages/SettlePage.h"
+#include "game/pages/ShopPage.h"
 #include "game/pages/SpeedUpPage.h"
 #include "game/pages/ShopPage.h"
 #include "game/pages/UIEffect.h"

@@ -26,8 +26,9 @@ void PopUpDialogPage::CloseAnimated() {
     animation_.PlayClose([this] { corvane::UIManager::Close(*this); });
 }
 
+// The opening stays built (DialogAnimation::Stop would end it for good); the next PlayOpen starts
+// it from nothing again.
 void PopUpDialogPage::CloseNow() {
-    animation_.Stop();
     corvane::UIManager::Close(*this);
 }
 

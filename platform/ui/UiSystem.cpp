@@ -175,23 +175,6 @@ struct SystemState {
     std::vector<const Graphic*> candidates;
 };
 
-// The first descendant of that name that is shown, depth first.
-const SceneObject* FindShownByName(const SceneObject& at, std::string_view name) {
-    for (std::size_t i = 0; i < at.ChildCount(); ++i) {
-        const SceneObject& child = at.Child(i);
-        if (!child.ActiveInHierarchy()) {
-            continue;
-        }
-        if (child.Name() == name) {
-            return &child;
-        }
-        if (const SceneObject* found = FindShownByName(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 SystemState& State() {
     static SystemState state;
     return state;
@@ -349,10 +332,6 @@ std::optional<glm::vec2> UiSystem::LocateElement(std::string_view page, std::str
     const SceneObject* element = path.empty() ? pageObject : pageObject->Find(path);
     if (!element && Resolver()) {
         element = Resolver()(*pageObject, path);
-    }
-    if (!element && path.find('/') == std::string_view::npos) {
-        // A dialog's field by its name alone, wherever its pane puts it (RealNameAuthCanvas/btnRegister).
-        element = FindShownByName(*pageObject, path);
     }
     if (!element || !element->ActiveInHierarchy()) {
         return std::nullopt;

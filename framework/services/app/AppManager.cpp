@@ -4,6 +4,7 @@
 #include "framework/services/ServiceSelection.h"
 #include "framework/services/app/AppDummyHandler.h"
 #include "framework/services/app/AppTobrinAndroidHandler.h"
+#include "framework/services/app/RateCanvas.h"
 #include "platform/app/UrlOpener.h"
 #include "platform/app/automation/AutomationHooks.h"
 
@@ -66,7 +67,10 @@ void AppManager::SetIsStoreReviewed(bool reviewed) {
 }
 
 nlohmann::ordered_json AppManager::DumpJson() {
-    return {{"storeReviewed", IsStoreReviewed()}, {"urlsOpened", engine::UrlOpener::OpenedThisRun()}};
+    return {{"storeReviewed", IsStoreReviewed()},
+            {"reviewPrompts", RateCanvas::ShownThisRun()},
+            {"rateDialogOpen", RateCanvas::AnyOpen()},
+            {"urlsOpened", engine::UrlOpener::OpenedThisRun()}};
 }
 
 void AppManager::ResetForTests() {

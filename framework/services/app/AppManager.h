@@ -41,7 +41,8 @@ public:
 
     // The bound handler, or nullptr.
     static IAppHandler* CurrentHandler();
-    // The state dump's "app": whether the store was reviewed and the pages opened this run.
+    // The state dump's "app": whether the store was reviewed, how many rate dialogs were shown
+    // this run and whether one is open, and the pages opened in the browser this run.
     static nlohmann::ordered_json DumpJson();
 
     // Unbound: the state at the start of a run (tests).

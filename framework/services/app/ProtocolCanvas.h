@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/services/app/ModalPause.h"
+#include "framework/ui/ModalDialog.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
@@ -16,7 +17,7 @@ namespace corvane {
 // Its two links open AppConfig.ProtocolURL and AppConfig.PrivacyURL in the browser; agreeing runs
 // the opener's action once. It stores no consent itself: the opener decides what agreeing means.
 // The game holds still while it is up.
-class ProtocolCanvas : public engine::Component {
+class ProtocolCanvas : public engine::Component, public ModalDialog {
 public:
     static constexpr std::string_view kTemplate = "ProtocolCanvas";
     static constexpr std::string_view DumpSectionName = "protocolCanvas";

@@ -18,7 +18,20 @@ engine::Ref<RateCanvas>& Newest() {
     return newest;
 }
 
+int& Shown() {
+    static int shown = 0;
+    return shown;
+}
+
 }  // namespace
+
+int RateCanvas::ShownThisRun() {
+    return Shown();
+}
+
+bool RateCanvas::AnyOpen() {
+    return Newest() && Newest()->IsOpen();
+}
 
 RateCanvas* RateCanvas::Show(std::function<void()> gotoMarket) {
     RegisterServiceComponentTypes();
@@ -28,6 +41,7 @@ RateCanvas* RateCanvas::Show(std::function<void()> gotoMarket) {
         engine::Log::Errorf("RateCanvas: the template \"{}\" has no rate dialog", kTemplate);
         return nullptr;
     }
+    ++Shown();
     canvas->OnOpen(std::move(gotoMarket));
     return canvas;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/services/app/ModalPause.h"
+#include "framework/ui/ModalDialog.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
@@ -16,7 +17,7 @@ namespace corvane {
 // holds the game still while it is up; its store button runs the opener's action once, its
 // close button leaves the store unrated, so the player is asked again at the next request.
 // Each request makes a new dialog, which is destroyed a moment after it closes.
-class RateCanvas : public engine::Component {
+class RateCanvas : public engine::Component, public ModalDialog {
 public:
     static constexpr std::string_view kTemplate = "RateCanvas";
     static constexpr std::string_view DumpSectionName = "rateCanvas";
@@ -33,6 +34,10 @@ public:
     // Gives back the game's speed and hides the dialog until it is destroyed.
     void Close();
     bool IsOpen() const { return pause_.Holding(); }
+
+    // How many dialogs Show made this run, and whether one is open now.
+    static int ShownThisRun();
+    static bool AnyOpen();
 
     struct Parts {
         engine::Ref<engine::Button> marketBtn;

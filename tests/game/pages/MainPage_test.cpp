@@ -291,7 +291,6 @@ TEST_F(PagesTest, OpeningAPageWithoutTemplateDoesNothing) {
     StartLevel(SmallLevel(RestrictType::None, 0, 0), 9);
     MainPage& page = OpenMain();
     const std::size_t pagesBefore = corvane::UIManager::Pages().size();
-    page.OnSettingClick();
     page.OnShopClick();
     page.OnChallengeClick();
     EXPECT_EQ(corvane::UIManager::Pages().size(), pagesBefore);

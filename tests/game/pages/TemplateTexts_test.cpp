@@ -86,6 +86,8 @@ const std::vector<RuntimeText>& RuntimeTexts() {
         {"Pages/Main", "challengeTitle/textChallengeStepsCount", Literal("-99")},
         {"Pages/Main", "btnUndo/undoTimesBadge/textUndoTimes", Literal("999")},
         {"Pages/Settle", "balance/coinText", Literal("99999")},
+        {"Pages/ExtraBottle", "ownedBadge/ownedText", Literal("×999")},
+        {"Pages/SpeedUp", "timePanel/timeText", Literal("99:59:59")},
         {"Pages/Settle", "rewardPanel/coinAmountText", Literal("+9999")},
         {"Pages/Settle", "suggestText",
          [](TextLabel& label) {
