@@ -7,6 +7,8 @@
 #include "framework/compliance/RealNameAuthManager.h"
 #include "framework/core/ResourcesManager.h"
 #include "framework/debug/GMManager.h"
+#include "framework/notify/AndroidNotificationSender.h"
+#include "framework/notify/NotificationsManager.h"
 #include "framework/record/RecordManager.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
@@ -44,6 +46,7 @@ constexpr std::array kBootstrapSteps{
     BootstrapStep{"RecordManager", [] { RecordManager::Init(); }},
     BootstrapStep{"TimeManager", [] { TimeManager::Init(); }},
     BootstrapStep{"AudioManager", [] { AudioManager::Init(); }},
+    BootstrapStep{"NotificationsManager", [] { NotificationsManager::Init(); }},
     BootstrapStep{"TweenManager", [] { TweenManager::Init(300, 30, 0, true); }},
     // App services first of the three façades; analytics before ads: the reward buttons report
     // to analytics.
@@ -96,6 +99,7 @@ std::shared_ptr<const corvane::AppConfig> CorvaneManager::AppConfig() {
 
 void CorvaneManager::ResetForTests() {
     Shared() = State{};
+    AndroidNotificationSender::ResetClassState();
 }
 
 }  // namespace corvane

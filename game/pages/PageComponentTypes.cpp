@@ -5,6 +5,7 @@
 #include "game/pages/ContentField.h"
 #include "game/pages/ExtraBottlePage.h"
 #include "game/pages/InfoPage.h"
+#include "game/board/GuideController.h"
 #include "game/pages/ChallengeLevelExitPage.h"
 #include "game/pages/ChallengeLevelFailedPage.h"
 #include "game/pages/ChallengeLevelSettlePage.h"
@@ -17,11 +18,13 @@
 #include "game/pages/NormalChallengePage.h"
 #include "game/pages/NormalChallengeSettlePage.h"
 #include "game/pages/NowAvailableImage.h"
+#include "game/pages/PageDump.h"
 #include "game/pages/PageShortcuts.h"
 #include "game/pages/SettlePage.h"
 #include "game/pages/ShopPage.h"
 #include "game/pages/SpeedUpPage.h"
 #include "game/pages/ShopPage.h"
+#include "game/pages/StartAndCashPageTypes.h"
 #include "game/pages/UIEffect.h"
 #include "platform/app/automation/AutomationHooks.h"
 #include "platform/core/ComponentTypes.h"
@@ -32,14 +35,6 @@ namespace game {
 
 namespace {
 
-nlohmann::ordered_json PageDump(std::string_view name) {
-    const auto& pages = corvane::UIManager::Pages();
-    auto found = pages.find(name);
-    auto* page = found == pages.end() ? nullptr : dynamic_cast<corvane::TemplatePage*>(found->second.Get());
-    return page ? page->DumpJson() : nlohmann::ordered_json(nullptr);
-}
-
-// A page whose template values are only the page manager's own.
 template <typename Page>
 void RegisterPage() {
     engine::ComponentTypes::Register<Page>(std::string(Page::kTypeName),
@@ -138,6 +133,9 @@ void RegisterPageComponentTypes() {
                                        : RewardLockType::Coin);
         });
     engine::ComponentTypes::Register<PageShortcuts>(std::string(PageShortcuts::kTypeName));
+    RegisterStartAndCashPageTypes();
+    // The first-level guide lives on the main page's canvas.
+    GuideController::RegisterComponentType();
 }
 
 void AddPageShortcuts(engine::Scene& scene) {
