@@ -1,4 +1,9 @@
-# Every library comes from a Debian package installed by scripts/setup.
+# Every library comes from a Debian package installed by scripts/setup; the web build's from
+# Debian's source packages (cmake/WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)

@@ -3,6 +3,13 @@
 # includes are rooted at the repository, so code writes #include "platform/core/SceneObject.h".
 
 set(WATERSORT_WARNINGS -Wall -Wextra -Werror)
+# GCC 12 at -O3 warns of overlapping or out-of-bounds copies inside the standard library's
+# <string> and <vector> that cannot happen (its bugs 105651 and 106199): kept visible, but not
+# errors in that build type.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND WATERSORT_WARNINGS -Wno-error=restrict
+       $<$<CONFIG:Release>:-Wno-error=stringop-overflow -Wno-error=stringop-overread -Wno-error=array-bounds>)
+endif()
 
 function(ws_target_defaults target)
   target_compile_options(${target} PRIVATE ${WATERSORT_WARNINGS})

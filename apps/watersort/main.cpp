@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
         engine::HttpsPost::TrustAuthorityFile(options.caFile->string());
     }
 
-    watersort::RuntimeFrameDriver engineDriver;
+    // Static: in the browser the frames go on after main has returned.
+    static watersort::RuntimeFrameDriver engineDriver;
     int status = engine::RunApp(options, engineDriver, [&options] {
         watersort::StartEngineModules(options);
         watersort::StartGameScenes();

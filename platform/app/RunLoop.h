@@ -31,8 +31,16 @@ public:
 
     RunLoop(Parts parts, std::optional<std::int64_t> frameLimit);
 
-    // The exit status: 0, or 1 when the script failed.
+    // Runs every frame, then ends the run: Step() until it says stop, pacing the frames, then
+    // Finish(). The exit status: 0, or 1 when the script failed.
     int Run();
+
+    // One frame, without waiting for the next: for hosts that call the loop back once a frame
+    // themselves (the browser's animation callback). False once the run is to end; call Finish()
+    // then, once.
+    bool Step();
+    // Tells the engine of the quit and shuts it down. The exit status, as Run() gives it.
+    int Finish();
 
     std::int64_t FramesRun() const { return frames_; }
 
@@ -44,6 +52,7 @@ private:
     std::optional<std::int64_t> frameLimit_;
     std::int64_t frames_ = 0;
     bool scriptDone_ = false;
+    int status_ = 0;
 };
 
 }  // namespace engine

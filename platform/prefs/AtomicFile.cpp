@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/base/DurableStorage.h"
+
 namespace engine {
 namespace {
 
@@ -140,6 +142,7 @@ FileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::st
         return result;
     }
     FlushFolder(target.parent_path());
+    KeepWrittenFiles();
     result.ok = true;
     return result;
 }

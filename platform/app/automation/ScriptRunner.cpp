@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/app/automation/DumpReport.h"
 #include "platform/app/automation/ScriptExtensions.h"
 #include "platform/base/Log.h"
 
@@ -152,12 +153,14 @@ bool ScriptRunner::WriteDump(const ScriptCommand& command, const std::filesystem
     if (target.has_parent_path()) {
         std::filesystem::create_directories(target.parent_path(), error);
     }
+    const nlohmann::ordered_json dump = BuildDump();
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out << BuildDump().dump(2) << '\n';
+    out << dump.dump(2) << '\n';
     out.close();
     if (!out) {
         return Fail(command, "cannot write the state dump to " + target.string());
     }
+    ReportDump(dump);
     Log::Infof("[Automation] line {}: state dump written to {}", command.line, target.string());
     return true;
 }

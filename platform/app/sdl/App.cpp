@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/app/FrameHost.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/OffscreenDisplay.h"
 #include "platform/app/RunLoop.h"
@@ -74,19 +75,35 @@ std::optional<Script> LoadScript(const LaunchOptions& options) {
     return script;
 }
 
+// Everything a run's frames use, in the order it is made (and so unmade in reverse). Kept on
+// the heap for as long as frames run: in the browser they run after RunApp has returned.
+struct AppSession {
+    LogTail logTail;
+    std::optional<Script> script;
+    std::unique_ptr<SdlSession> sdl;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<WindowDisplay> window;
+    std::optional<CurrentDisplayScope> displayScope;
+    FixedStepPacer fixedPacer;
+    RealTimePacer realPacer;
+    std::optional<SdlEventPump> events;
+    std::optional<ScriptRunner> runner;
+    std::optional<RunLoop> loop;
+};
+
 }  // namespace
 
 int RunApp(const LaunchOptions& options, FrameDriver& engine, const std::function<void()>& startGame) {
-    LogTail logTail;
-    std::optional<Script> script = LoadScript(options);
+    auto session = std::make_shared<AppSession>();
+    session->script = LoadScript(options);
+    std::optional<Script>& script = session->script;
     if (script && !script->Ok()) {
         return kExitUsageError;
     }
 
     // Headless runs never touch the video subsystem, so they work where there is no display.
-    std::unique_ptr<SdlSession> sdl =
-        SdlSession::Start(options.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (!sdl) {
+    session->sdl = SdlSession::Start(options.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!session->sdl) {
         if (options.headless) {
             Log::Errorf("watersort: cannot start SDL: {}", SDL_GetError());
             return kExitFailure;
@@ -100,8 +117,8 @@ int RunApp(const LaunchOptions& options, FrameDriver& engine, const std::functio
     }
 
     std::string error;
-    std::unique_ptr<Display> display;
-    std::unique_ptr<WindowDisplay> window;
+    std::unique_ptr<Display>& display = session->display;
+    std::unique_ptr<WindowDisplay>& window = session->window;
     if (options.headless) {
         display = OffscreenDisplay::Create(options.size.width, options.size.height, error);
         if (!display) {
@@ -118,7 +135,7 @@ int RunApp(const LaunchOptions& options, FrameDriver& engine, const std::functio
         UrlOpener::SetBrowserAllowed(true);
     }
     Display& current = window ? static_cast<Display&>(*window) : *display;
-    CurrentDisplayScope displayScope(current);
+    session->displayScope.emplace(current);
     Log::Infof("watersort: {} {}x{}, data folder {}", options.headless ? "headless" : "window",
                current.PixelWidth(), current.PixelHeight(), DataFolder::Path().string());
 
@@ -131,33 +148,31 @@ int RunApp(const LaunchOptions& options, FrameDriver& engine, const std::functio
     }
     startGame();
 
-    FixedStepPacer fixedPacer;
-    RealTimePacer realPacer;
-    std::optional<SdlEventPump> events;
     if (window) {
-        events.emplace(*window, InputRouter::Main(), engine);
+        session->events.emplace(*window, InputRouter::Main(), engine);
     }
-    std::optional<ScriptRunner> runner;
     if (script) {
         std::filesystem::path dataFolder = DataFolder::Path();
-        runner.emplace(std::move(*script), ScriptRunner::Environment{
-                                               InputRouter::Main(),
-                                               current,
-                                               engine,
-                                               AutomationHooks::Main(),
-                                               &logTail,
-                                               options.screenshotDir.value_or(dataFolder),
-                                               dataFolder,
-                                           });
+        session->runner.emplace(std::move(*script), ScriptRunner::Environment{
+                                                        InputRouter::Main(),
+                                                        current,
+                                                        engine,
+                                                        AutomationHooks::Main(),
+                                                        &session->logTail,
+                                                        options.screenshotDir.value_or(dataFolder),
+                                                        dataFolder,
+                                                    });
     }
 
-    RunLoop loop(RunLoop::Parts{engine, current, DrawPasses::Main(),
-                                options.headless ? static_cast<FramePacer&>(fixedPacer) : realPacer,
-                                events ? &*events : nullptr, runner ? &*runner : nullptr},
-                 options.frames);
-    int status = loop.Run();
-    Log::Infof("watersort: stopped after {} frames with status {}", loop.FramesRun(), status);
-    return status;
+    FramePacer& pacer = options.headless ? static_cast<FramePacer&>(session->fixedPacer) : session->realPacer;
+    RunLoop& loop = session->loop.emplace(RunLoop::Parts{engine, current, DrawPasses::Main(), pacer,
+                                                         session->events ? &*session->events : nullptr,
+                                                         session->runner ? &*session->runner : nullptr},
+                                          options.frames);
+    // The callback holds the session, so it lasts as long as the frames whoever runs them.
+    return RunFrames(loop, [session](int status) {
+        Log::Infof("watersort: stopped after {} frames with status {}", session->loop->FramesRun(), status);
+    });
 }
 
 }  // namespace engine

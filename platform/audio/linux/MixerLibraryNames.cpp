@@ -10,4 +10,8 @@ std::span<const char* const> MixerLibraryNames() {
     return kNames;
 }
 
+std::optional<MixerLibrary> LinkedMixerLibrary() {
+    return std::nullopt;
+}
+
 }  // namespace engine

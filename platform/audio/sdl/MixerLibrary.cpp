@@ -50,6 +50,9 @@ const MixerLibrary* MixerLibrary::Load(std::string* whyNot) {
     if (current) {
         return &*current;
     }
+    if ((current = LinkedMixerLibrary())) {
+        return &*current;
+    }
     for (const char* name : MixerLibraryNames()) {
         // Never unloaded: the mixer's decoders and sound-server clients register exit handlers
         // and threads that must find their code until the process ends.

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -37,5 +38,9 @@ struct MixerLibrary {
 
 // The names the mixer library may have on this system, the likeliest first.
 std::span<const char* const> MixerLibraryNames();
+
+// The mixer's functions when it is linked into the program (the web build, where nothing is
+// loaded at run time: web/LinkedMixer.cpp); nothing where it is loaded by name.
+std::optional<MixerLibrary> LinkedMixerLibrary();
 
 }  // namespace engine

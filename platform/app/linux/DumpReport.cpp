@@ -1,0 +1,7 @@
+#include "platform/app/automation/DumpReport.h"
+
+namespace engine {
+
+void ReportDump(const nlohmann::ordered_json&) {}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "platform/base/DurableStorage.h"
+
+namespace engine {
+
+void KeepWrittenFiles() {}
+
+}  // namespace engine
