@@ -5,6 +5,7 @@
 #include "apps/watersort/EngineModules.h"
 #include "apps/watersort/GameScenes.h"
 #include "apps/watersort/RuntimeFrameDriver.h"
+#include "game/flow/PlayInvariants.h"
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/LaunchOptions.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
         engine::Log::Warningf("watersort: cannot write the log file {}", logFile.string());
     }
 
+    // The game's own script commands must be known before the script is read.
+    game::PlayInvariants::RegisterScriptCommands();
     watersort::RuntimeFrameDriver engineDriver;
     int status = engine::RunApp(options, engineDriver, [&options] {
         watersort::StartEngineModules(options);

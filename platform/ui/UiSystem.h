@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -58,6 +59,9 @@ public:
     // The centre, in window pixels, of the object at `path` below the page `page` (an object of
     // that name with a canvas, active, in the UI), when it is active; "" is the page itself.
     static std::optional<glm::vec2> LocateElement(std::string_view page, std::string_view path);
+    // The centres, in window pixels, of every interactable button that a click at its centre
+    // reaches (nothing covers it), in draw order.
+    static void LocateButtons(std::vector<glm::vec2>& centres);
 };
 
 }  // namespace engine

@@ -83,12 +83,14 @@ private:
     struct StretchedCopy {
         TextureHandle texture;
         std::size_t bytes = 0;
+        std::uint64_t firstUsedFrame = 0;
         std::uint64_t lastUsedFrame = 0;
     };
 
     const ImageTexture* TextureFor(const SpriteImage& image);
     SDL_Texture* StretchedTextureFor(const SpriteImage& image, int width, int height);
     void MakeRoomForStretchedCopy(std::size_t bytes);
+    void DropPassingStretchedCopies(std::uint64_t frame);
     // The SDL texture of one of our own textures; nullptr (logged) for another target's.
     SDL_Texture* OwnTexture(const DrawTexture& texture) const;
     void RenderGeometry(SDL_Texture* texture, std::span<const DrawVertex> vertices,
@@ -107,6 +109,7 @@ private:
     std::unordered_map<std::uint64_t, ImageTexture> textures_;
     std::unordered_map<StretchKey, StretchedCopy, StretchKeyHash> stretched_;
     std::size_t stretchedBytes_ = 0;
+    std::uint64_t sweptFrame_ = 0;
     std::vector<int> pendingIndices_;
     std::vector<int> triangleIndices_;
     std::vector<DrawVertex> tintedVertices_;

@@ -14,10 +14,11 @@
 namespace engine {
 namespace {
 
-// Sizes a sprite is stretched to change while it is scaled by a tween or an effect grows, so the
-// copies are kept within a memory budget, dropping the ones unused for longest; copies the
-// current frame draws are never dropped, so a frame that needs more than the budget still draws
-// without stretching the same image twice.
+// Sizes a sprite is stretched to change while it is scaled by a tween or an effect grows: a copy
+// drawn in one frame only is dropped once that frame has passed (a tween never comes back to the
+// same size), and the copies that stay, the sizes things stand at, are kept within a memory
+// budget, dropping the ones unused for longest. Copies the current frame draws are never dropped,
+// so a frame that needs more than the budget still draws without stretching the same image twice.
 constexpr std::size_t kStretchedCopiesBudgetBytes = 16u << 20;
 
 SDL_Color ToSdl(Rgba8 color) {
@@ -273,6 +274,9 @@ const SdlDrawTarget::ImageTexture* SdlDrawTarget::TextureFor(const SpriteImage& 
 SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int width, int height) {
     StretchKey key{image.Identity(), width, height};
     const std::uint64_t frame = Clock::FrameCount();
+    if (frame != sweptFrame_) {
+        DropPassingStretchedCopies(frame);
+    }
     if (auto found = stretched_.find(key); found != stretched_.end()) {
         found->second.lastUsedFrame = frame;
         return found->second.texture.get();
@@ -291,8 +295,21 @@ SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int wi
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     stretchedBytes_ += bytes;
-    return stretched_.emplace(key, StretchedCopy{std::move(texture), bytes, frame})
+    return stretched_.emplace(key, StretchedCopy{std::move(texture), bytes, frame, frame})
         .first->second.texture.get();
+}
+
+void SdlDrawTarget::DropPassingStretchedCopies(std::uint64_t frame) {
+    sweptFrame_ = frame;
+    // A copy first drawn in the frame just before this one may still be drawn again now.
+    std::erase_if(stretched_, [&](const auto& entry) {
+        const StretchedCopy& copy = entry.second;
+        const bool passing = copy.firstUsedFrame == copy.lastUsedFrame && copy.lastUsedFrame + 1 < frame;
+        if (passing) {
+            stretchedBytes_ -= copy.bytes;
+        }
+        return passing;
+    });
 }
 
 void SdlDrawTarget::MakeRoomForStretchedCopy(std::size_t bytes) {

@@ -203,7 +203,8 @@ TEST(SdlDrawTargetShortcuts, DrawTheSamePixelsAsPlainTriangles) {
 }
 
 // A sprite that grows every frame (a settle effect, a scaling tween) is stretched to a new size
-// each time; the copies of earlier sizes must not pile up.
+// each time; the copies of earlier sizes must not pile up: only this frame's and the last one's
+// are held (at most 2 x 1 072 x 1 072 x 4 bytes), far below the budget of the sizes things stand at.
 TEST_F(SdlDrawTargetTest, CopiesOfAGrowingSpriteStayWithinTheirMemoryBudget) {
     SdlDrawTarget& target = canvas->SdlTarget();
     std::size_t peak = 0;
@@ -215,7 +216,7 @@ TEST_F(SdlDrawTargetTest, CopiesOfAGrowingSpriteStayWithinTheirMemoryBudget) {
         peak = std::max(peak, target.StretchedCopyBytes());
     }
     EXPECT_GT(peak, 0u);
-    EXPECT_LE(peak, std::size_t{16} << 20);
+    EXPECT_LE(peak, std::size_t{2} * 1072 * 1072 * 4 + (std::size_t{1} << 20));
     EXPECT_EQ(target.UprightCopies(), 1u);  // the last frame was drawn too, as a copy
 }
 
