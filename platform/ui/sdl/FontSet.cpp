@@ -89,13 +89,19 @@ TTF_Font* FontSet::Faces::AtSize(const FontFile& file, int pixelSize) {
         }
         return font.get();
     }
-    if (!Bytes(file)) {
+    // A font of the device is read from its file as the face needs it (megabytes for a Chinese
+    // font stay on disk); one of the game's assets comes through the asset source, in memory.
+    SDL_RWops* stream = nullptr;
+    if (file.path.is_absolute()) {
+        stream = SDL_RWFromFile(file.path.c_str(), "rb");
+    } else if (Bytes(file)) {
+        stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    }
+    if (!stream) {
         ReportFailure(file, "the file cannot be read");
         return nullptr;
     }
-    // The face reads the one copy of the file in memory.
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    TTF_Font* opened = stream ? TTF_OpenFontIndexRW(stream, 1, pixelSize, file.faceIndex) : nullptr;
+    TTF_Font* opened = TTF_OpenFontIndexRW(stream, 1, pixelSize, file.faceIndex);
     if (!opened) {
         ReportFailure(file, TTF_GetError());
         return nullptr;
