@@ -64,11 +64,13 @@ void BM_FrameOffscreen1080x1920_14BottlesAndUiPage(benchmark::State& state) {
 BENCHMARK(BM_FrameOffscreen1080x1920_14BottlesAndUiPage)->Unit(benchmark::kMillisecond);
 
 // The frame above beside the floor's, alternately: each iteration times 60 game frames in this
-// process and then watersort-floor clearing the same software renderer at the same size and
-// drawing a line of text for 60 frames; the label gives the medians and their ratio.
+// process and then watersort-floor drawing the least such a frame must (a background, 14 bottles
+// with water, all upright, 44 UI quads and a line of text, each a plain SDL copy) on the
+// same software renderer at the same size for 60 frames; the label gives the medians and their
+// ratio.
 double FloorFrameMilliseconds() {
-    const std::string command =
-        std::string(WATERSORT_BINARY_DIR) + "/bin/watersort-floor --size 1080x1920 --frames 60 --time-frames";
+    const std::string command = std::string(WATERSORT_BINARY_DIR) +
+                                "/bin/watersort-floor --size 1080x1920 --frames 60 --time-frames --board";
     FILE* floor = ::popen(command.c_str(), "r");
     double milliseconds = -1;
     if (floor && std::fscanf(floor, "%lf", &milliseconds) != 1) {

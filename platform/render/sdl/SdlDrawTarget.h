@@ -79,6 +79,7 @@ private:
     struct ImageTexture {
         TextureHandle texture;
         std::optional<SDL_Color> flat;  // the colour of every pixel, when they are all alike
+        bool opaque = false;            // every pixel fully opaque
     };
     struct StretchedCopy {
         TextureHandle texture;

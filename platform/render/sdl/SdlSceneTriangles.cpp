@@ -116,6 +116,23 @@ std::optional<SDL_Color> FlatColor(const PixelView& pixels) {
     return SDL_Color{pixels.data[0], pixels.data[1], pixels.data[2], pixels.data[3]};
 }
 
+// Whether every pixel is fully opaque: such an image is copied, not blended, when drawn at full
+// opacity (the same pixels, at a fraction of the software renderer's cost).
+bool AllPixelsOpaque(const PixelView& pixels) {
+    if (pixels.format != PixelFormat::Rgba32) {
+        return false;
+    }
+    for (int y = 0; y < pixels.height; ++y) {
+        const std::uint8_t* row = pixels.data + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
+        for (int x = 0; x < pixels.width; ++x) {
+            if (row[x * 4 + 3] != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 Uint8 Times(Uint8 a, Uint8 b) {
     return static_cast<Uint8>((a * b + 127) / 255);
 }
@@ -237,22 +254,26 @@ void SdlDrawTarget::CopyUpright(const SpriteImage& image, const UprightQuad& qua
         return;
     }
     glm::ivec2 size = image.Size();
-    SDL_Texture* texture = nullptr;
-    if (quad.destination.w == size.x && quad.destination.h == size.y) {
-        const ImageTexture* made = TextureFor(image);
-        texture = made ? made->texture.get() : nullptr;
-    } else {
+    const ImageTexture* made = TextureFor(image);
+    if (!made) {
+        return;
+    }
+    SDL_Texture* texture = made->texture.get();
+    if (quad.destination.w != size.x || quad.destination.h != size.y) {
         texture = StretchedTextureFor(image, quad.destination.w, quad.destination.h);
     }
     if (!texture) {
         return;
     }
+    const bool copy = software_ && made->opaque && quad.color.a == 255;
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
     SDL_RenderCopy(renderer_, texture, nullptr, &quad.destination);
     ++uprightCopies_;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 const SdlDrawTarget::ImageTexture* SdlDrawTarget::TextureFor(const SpriteImage& image) {
@@ -267,7 +288,7 @@ const SdlDrawTarget::ImageTexture* SdlDrawTarget::TextureFor(const SpriteImage& 
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    ImageTexture made{std::move(texture), FlatColor(image.Pixels())};
+    ImageTexture made{std::move(texture), FlatColor(image.Pixels()), AllPixelsOpaque(image.Pixels())};
     return &textures_.emplace(image.Identity(), std::move(made)).first->second;
 }
 
