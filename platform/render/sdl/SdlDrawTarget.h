@@ -77,7 +77,7 @@ private:
     };
 
     struct ImageTexture {
-        TextureHandle texture;
+        TextureHandle texture;          // made on first use: see TextureFor
         std::optional<SDL_Color> flat;  // the colour of every pixel, when they are all alike
         bool opaque = false;            // every pixel fully opaque
     };
@@ -88,6 +88,9 @@ private:
         std::uint64_t lastUsedFrame = 0;
     };
 
+    // What the image's pixels are like, without its texture; kept with the texture.
+    ImageTexture* LookOf(const SpriteImage& image);
+    // The same with its texture made; nullptr (logged) when it cannot be made.
     const ImageTexture* TextureFor(const SpriteImage& image);
     SDL_Texture* StretchedTextureFor(const SpriteImage& image, int width, int height);
     void MakeRoomForStretchedCopy(std::size_t bytes);

@@ -149,26 +149,34 @@ void SdlDrawTarget::DrawTriangles(const SpriteImage* image, std::span<const Draw
     if (!renderer_ || indices.empty()) {
         return;
     }
-    const ImageTexture* made = image ? TextureFor(*image) : nullptr;
-    SDL_Texture* texture = made ? made->texture.get() : nullptr;
     if (!software_) {
-        DrawSceneGeometry(texture, vertices, indices);
+        const ImageTexture* made = image ? TextureFor(*image) : nullptr;
+        DrawSceneGeometry(made ? made->texture.get() : nullptr, vertices, indices);
         return;
     }
     if (!image) {
         DrawFlat(vertices, indices);
         return;
     }
+    // The image's texture is made only once triangles or a copy at its own size sample it: an
+    // image drawn only stretched (a background filling the screen) is copied from its stretched
+    // copies alone.
+    const ImageTexture* made = LookOf(*image);
     // The renderer turns an upright textured quad into a rectangle by truncating its corner and
     // its size each on their own, so quads meeting at a fraction of a pixel (the tiles of a tiled
     // sprite) would leave a row or column between them: such quads go on whole pixels first, as
     // the upright copies do.
     snappedVertices_.assign(vertices.begin(), vertices.end());
     auto drawPending = [&] {
+        if (pendingIndices_.empty()) {
+            return;
+        }
         if (made && made->flat) {
             DrawFlatImage(*made->flat, snappedVertices_, pendingIndices_);
         } else {
-            DrawSceneGeometry(texture, snappedVertices_, pendingIndices_);
+            const ImageTexture* textured = made ? TextureFor(*image) : nullptr;
+            DrawSceneGeometry(textured ? textured->texture.get() : nullptr, snappedVertices_,
+                              pendingIndices_);
         }
         pendingIndices_.clear();
     };
@@ -254,13 +262,15 @@ void SdlDrawTarget::CopyUpright(const SpriteImage& image, const UprightQuad& qua
         return;
     }
     glm::ivec2 size = image.Size();
-    const ImageTexture* made = TextureFor(image);
+    const ImageTexture* made = LookOf(image);
     if (!made) {
         return;
     }
-    SDL_Texture* texture = made->texture.get();
+    SDL_Texture* texture = nullptr;
     if (quad.destination.w != size.x || quad.destination.h != size.y) {
         texture = StretchedTextureFor(image, quad.destination.w, quad.destination.h);
+    } else if (const ImageTexture* textured = TextureFor(image)) {
+        texture = textured->texture.get();
     }
     if (!texture) {
         return;
@@ -276,9 +286,18 @@ void SdlDrawTarget::CopyUpright(const SpriteImage& image, const UprightQuad& qua
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
-const SdlDrawTarget::ImageTexture* SdlDrawTarget::TextureFor(const SpriteImage& image) {
+SdlDrawTarget::ImageTexture* SdlDrawTarget::LookOf(const SpriteImage& image) {
     if (auto found = textures_.find(image.Identity()); found != textures_.end()) {
         return &found->second;
+    }
+    ImageTexture look{nullptr, FlatColor(image.Pixels()), AllPixelsOpaque(image.Pixels())};
+    return &textures_.emplace(image.Identity(), std::move(look)).first->second;
+}
+
+const SdlDrawTarget::ImageTexture* SdlDrawTarget::TextureFor(const SpriteImage& image) {
+    ImageTexture& made = *LookOf(image);
+    if (made.texture) {
+        return &made;
     }
     SurfaceHandle pixels = SurfaceOver(image.Pixels());
     TextureHandle texture(pixels ? SDL_CreateTextureFromSurface(renderer_, pixels.get()) : nullptr);
@@ -288,8 +307,8 @@ const SdlDrawTarget::ImageTexture* SdlDrawTarget::TextureFor(const SpriteImage& 
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    ImageTexture made{std::move(texture), FlatColor(image.Pixels()), AllPixelsOpaque(image.Pixels())};
-    return &textures_.emplace(image.Identity(), std::move(made)).first->second;
+    made.texture = std::move(texture);
+    return &made;
 }
 
 SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int width, int height) {
