@@ -5,12 +5,14 @@
 
 #include "framework/audio/AudioManager.h"
 #include "framework/core/ResourcesManager.h"
+#include "framework/debug/GMManager.h"
 #include "framework/record/RecordManager.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "framework/time/TimeManager.h"
 #include "framework/tween/TweenManager.h"
 #include "framework/ui/UIManager.h"
+#include "platform/app/LaunchOptions.h"
 #include "platform/core/Runtime.h"
 
 namespace corvane {
@@ -32,13 +34,11 @@ struct BootstrapStep {
     void (*run)();
 };
 
-void StartDebugConsole() {}
-
 // Later steps rely on earlier ones: the record before anything that reads progress, the time
 // manager before anything that pauses the game, the console before any manager adds a section.
 constexpr std::array kBootstrapSteps{
     BootstrapStep{"TargetFrameRate", [] { engine::Runtime::SetTargetFrameRate(60); }},
-    BootstrapStep{"GMManager", StartDebugConsole},
+    BootstrapStep{"GMManager", [] { GMManager::Init(); }},
     BootstrapStep{"RecordManager", [] { RecordManager::Init(); }},
     BootstrapStep{"TimeManager", [] { TimeManager::Init(); }},
     BootstrapStep{"AudioManager", [] { AudioManager::Init(); }},
@@ -70,6 +70,12 @@ std::shared_ptr<const corvane::BuildConfig> CorvaneManager::BuildConfig() {
     auto& cached = Shared().buildConfig;
     if (!cached) {
         cached = ResourcesManager::GetAsset<corvane::BuildConfig>();
+        // Testers turn the console on in any build with --gm; the other two switches stay as built.
+        if (cached && engine::LaunchOptions::Current().gm && !cached->IsGMEnabled) {
+            auto switched = std::make_shared<corvane::BuildConfig>(*cached);
+            switched->IsGMEnabled = true;
+            cached = std::move(switched);
+        }
     }
     return cached;
 }

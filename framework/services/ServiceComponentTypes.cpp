@@ -3,6 +3,7 @@
 #include "framework/services/ads/AdButton.h"
 #include "framework/services/ads/AdsDummyCanvas.h"
 #include "framework/services/ads/AdsInterVideoTipCanvas.h"
+#include "framework/services/ads/UIShiny.h"
 #include "platform/core/ComponentTypes.h"
 #include "platform/core/Prefab.h"
 #include "platform/ui/UiComponentTypes.h"
@@ -28,6 +29,15 @@ void ReadAdButton(AdButton& button, const Json& values, const engine::PrefabCont
     button.SetIcons(ComponentAt<engine::Image>(values, "adIcon", context),
                     ComponentAt<engine::Image>(values, "loadingIcon", context));
     button.SetAdSceneId(values.value("AdSceneId", std::string()));
+    if (auto handlers = values.find("onClick"); handlers != values.end()) {
+        button.SetOnClickHandlerNames(engine::TemplateHandlerNames(*handlers));
+    }
+}
+
+void ReadUIShiny(UIShiny& shiny, const Json& values, const engine::PrefabContext& context) {
+    shiny.SetStreak(ComponentAt<engine::Image>(values, "streak", context));
+    shiny.SetTiming(values.value("sweepSeconds", UIShiny::DefaultSweepSeconds),
+                    values.value("pauseSeconds", UIShiny::DefaultPauseSeconds));
 }
 
 void ReadAdsDummyCanvas(AdsDummyCanvas& canvas, const Json& values, const engine::PrefabContext& context) {
@@ -49,6 +59,7 @@ void ReadAdsDummyCanvas(AdsDummyCanvas& canvas, const Json& values, const engine
 void RegisterServiceComponentTypes() {
     engine::RegisterUiComponentTypes();
     engine::ComponentTypes::Register<AdButton>("AdButton", ReadAdButton);
+    engine::ComponentTypes::Register<UIShiny>("UIShiny", ReadUIShiny);
     engine::ComponentTypes::Register<AdsInterVideoTipCanvas>("AdsInterVideoTipCanvas");
     engine::ComponentTypes::Register<AdsDummyCanvas>("AdsDummyCanvas", ReadAdsDummyCanvas);
 }

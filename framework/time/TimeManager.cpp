@@ -1,7 +1,7 @@
 #include "framework/time/TimeManager.h"
 
 #include "framework/core/CorvaneManager.h"
-#include "framework/debug/DebugSections.h"
+#include "framework/debug/GMManager.h"
 #include "framework/record/GameSettingsPrefs.h"
 #include "framework/time/TimeConsoleSection.h"
 #include "platform/time/Clock.h"
@@ -19,7 +19,7 @@ void TimeManager::Init() {
     RegisterDay();
     timeScale = 1;
     if (auto buildConfig = CorvaneManager::BuildConfig(); buildConfig && buildConfig->IsGMEnabled) {
-        DebugSections::Add(ConsoleSectionName, DrawTimeConsoleSection);
+        GMManager::OnDrawInstruct.Add(ConsoleSectionName, DrawTimeConsoleSection);
     }
 }
 

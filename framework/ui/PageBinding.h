@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,15 @@ public:
 
     const DumpAs& Dump() const { return dump_; }
 
+    // The field's address for automation (`click PAGE/FIELD`, `click PAGE/FIELD/INDEX`): the
+    // name it goes by, and the object standing for it, or for its element at `index` when it is a
+    // list. "" and nullptr for bindings that stand for no object.
+    virtual std::string_view AddressName() const { return {}; }
+    virtual engine::SceneObject* AddressedObject(std::optional<std::size_t> index) const {
+        (void)index;
+        return nullptr;
+    }
+
 protected:
     PageBinding(TemplatePage* page, DumpAs dump);
     virtual ~PageBinding() = default;
@@ -52,6 +63,24 @@ private:
     virtual nlohmann::ordered_json DumpValue() const = 0;
 
     DumpAs dump_;
+};
+
+// A handler of the page that its template may wire to the event lists of its components by name
+// (a reward button's {"onClick": ["OnWatchBtnClick"]}):
+//   corvane::PageAction watchAction_{this, "OnWatchBtnClick", [this] { OnWatchBtnClick(); }};
+class PageAction : public PageBinding {
+public:
+    PageAction(TemplatePage* page, std::string name, std::function<void()> action)
+        : PageBinding(page, DumpAs()), name_(std::move(name)), action_(std::move(action)) {}
+
+    const std::string& Name() const { return name_; }
+    const std::function<void()>& Action() const { return action_; }
+
+private:
+    nlohmann::ordered_json DumpValue() const override { return nullptr; }
+
+    std::string name_;
+    std::function<void()> action_;
 };
 
 // A dump entry worked out by the page itself, for what no single element shows:

@@ -62,6 +62,13 @@ public:
         }
     }
 
+    std::string_view AddressName() const override {
+        return templateName_ ? std::string_view(*templateName_) : std::string_view(name_);
+    }
+    engine::SceneObject* AddressedObject(std::optional<std::size_t> index) const override {
+        return index ? nullptr : Object();
+    }
+
     // Tinted white, or greyed for a button that cannot be used.
     void SetLook(bool enabled) const requires std::derived_from<T, engine::Graphic> {
         if (T* graphic = Get()) {

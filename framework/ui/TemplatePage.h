@@ -31,6 +31,11 @@ public:
     // nested at the '/' of their keys (the state dump's section of the page).
     nlohmann::ordered_json DumpJson() const;
 
+    // The object a field address leads to: the field's name, then the index of an element of a
+    // list field, then a path below that object, e.g. "contentFields/2" or "closeBtn/icon".
+    // nullptr when no field of the page goes by that name or the index is out of range.
+    engine::SceneObject* FindByAddress(std::string_view address) const;
+
     // How many event handlers the page has on the bus.
     std::size_t ListenerCount() const { return listeners_.Count(); }
 
@@ -53,6 +58,8 @@ protected:
 private:
     friend class PageBinding;
     void Enrol(PageBinding& binding) { bindings_.push_back(&binding); }
+    void WireTemplateEvents(engine::SceneObject& object);
+    const PageAction* FindAction(std::string_view name) const;
 
     EventListeners listeners_;
     // The page's own members, in declaration order.

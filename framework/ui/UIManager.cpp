@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/core/CorvaneManager.h"
-#include "framework/debug/DebugSections.h"
+#include "framework/debug/GMManager.h"
 #include "framework/ui/UiConsoleSection.h"
 #include "framework/ui/UiPageComponentTypes.h"
 #include "platform/base/ConfigAssets.h"
@@ -46,7 +46,7 @@ void UIManager::Init() {
     RegisterUiPageComponentTypes();
     InitCanvas();
     if (auto buildConfig = CorvaneManager::BuildConfig(); buildConfig && buildConfig->IsGMEnabled) {
-        DebugSections::Add(ConsoleSectionName, DrawUiConsoleSection);
+        GMManager::OnDrawInstruct.Add(ConsoleSectionName, DrawUiConsoleSection);
     }
 }
 

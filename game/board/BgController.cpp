@@ -36,6 +36,7 @@ void BgController::ChangeSprite(std::string_view bgId) {
         image_->SetSprite(std::move(sprite));
     }
     sliced_ = background->DrawMode == 1;
+    appliedName_ = background->Name;
     CoverView();
 }
 

@@ -28,6 +28,8 @@ public:
     // Sliced when the catalogue says 1, tiled otherwise. A background has no fixed borders, so
     // sliced stretches the whole picture over the view; tiled repeats it at its own size.
     bool DrawsSliced() const { return sliced_; }
+    // The catalogue background shown ("" while the scene's own picture is).
+    const std::string& AppliedName() const { return appliedName_; }
 
 protected:
     void OnCreated() override;
@@ -41,6 +43,7 @@ private:
     engine::Ref<engine::SpriteRenderer> image_;
     // The scene's own picture, before a catalogue entry is applied, covers the view stretched.
     bool sliced_ = true;
+    std::string appliedName_;
 };
 
 }  // namespace game

@@ -1,12 +1,43 @@
 #include "game/board/BoardAutomation.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/board/BgController.h"
 #include "game/board/BottleController.h"
 #include "game/board/BottlesManager.h"
 #include "game/board/CameraController.h"
 #include "platform/app/automation/AutomationHooks.h"
+#include "platform/core/Scene.h"
 #include "platform/render/OrthoView.h"
 
 namespace game {
+namespace {
+
+// The looks the bottles show, each once, in board order.
+template <typename Look>
+nlohmann::ordered_json DistinctLooks(Look look) {
+    std::vector<std::string> names;
+    for (const BottleController* bottle : BottlesManager::Bottles()) {
+        const std::string& name = look(*bottle);
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+nlohmann::ordered_json LookDump() {
+    const BgController* background = engine::Scenes::FindComponent<BgController>();
+    return {{"background", background ? nlohmann::ordered_json(background->AppliedName()) : nullptr},
+            {"skins",
+             DistinctLooks([](const BottleController& b) -> const std::string& { return b.AppliedSkin(); })},
+            {"caps",
+             DistinctLooks([](const BottleController& b) -> const std::string& { return b.AppliedCap(); })}};
+}
+
+}  // namespace
 
 void BoardAutomation::Register() {
     engine::AutomationHooks& hooks = engine::AutomationHooks::Main();
@@ -41,7 +72,8 @@ nlohmann::ordered_json BoardAutomation::Dump() {
     return {{"bottles", std::move(bottles)},
             {"selected", std::move(selected)},
             {"moves", BottlesManager::MoveOpStack().size()},
-            {"finished", BottlesManager::Finished()}};
+            {"finished", BottlesManager::Finished()},
+            {"look", LookDump()}};
 }
 
 std::optional<glm::vec2> BoardAutomation::LocateBottle(int index) {

@@ -43,6 +43,9 @@ class BottleController : public engine::Component,
                          public engine::AnimationEventReceiver,
                          public BottleContents {
 public:
+    // The catalogue skin and cap the bottle shows ("" before any was applied).
+    const std::string& AppliedSkin() const { return appliedSkin_; }
+    const std::string& AppliedCap() const { return appliedCap_; }
     static constexpr float RestingTopSpacePercent = 0.2f;
 
     BottleController() = default;

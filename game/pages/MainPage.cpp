@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -462,6 +463,22 @@ void MainPage::CountDownChallenge(float deltaSeconds) {
         challengeTimeClock_ = std::min(challengeTimeClock_, -1e-6f);
         OpenPage(&UIConfig::ChallengeLevelFailed);
     }
+}
+
+nlohmann::ordered_json MainPage::CountdownDump() const {
+    const LevelData* level = GameController::LevelData();
+    const bool challenge =
+        GameController::EnterChallengeLevel() || GameController::EnterNormalChallengeLevel();
+    nlohmann::ordered_json countdown{{"seconds", nullptr}, {"steps", nullptr}};
+    if (!level || !challenge) {
+        return countdown;
+    }
+    if (level->restrictType == RestrictType::Time) {
+        countdown["seconds"] = std::max(0, static_cast<int>(std::ceil(challengeTimeClock_)));
+    } else if (level->restrictType == RestrictType::Steps) {
+        countdown["steps"] = level->steps - static_cast<int>(BottlesManager::MoveOpStack().size());
+    }
+    return countdown;
 }
 
 void MainPage::ChallengeTextDisable() {

@@ -140,6 +140,7 @@ private:
     void PlayExtraBottleIdle();
     // What a series button's caption says: the series' name once open, else when it opens.
     static nlohmann::ordered_json SeriesCaption(const Text& open, const Text& locked);
+    nlohmann::ordered_json CountdownDump() const;
 
     // Template value: the name of the shop button, read when the elements are bound.
     std::string shopButtonName_;
@@ -177,6 +178,10 @@ private:
         this, "textChallengeTimeClock", {"texts/timeClock", corvane::DumpStyle::IfShown}};
     Text textChallengeStepsCount_{
         this, "textChallengeStepsCount", {"texts/stepsLeft", corvane::DumpStyle::IfShown}};
+
+    // The limits of a challenge level as numbers: seconds left of a time limit, steps left of a
+    // step limit, null for what the level does not limit.
+    corvane::PageDumpValue countdownDump_{this, "countdown", [this] { return CountdownDump(); }};
 
     Part adUndoTips_{this, "adUndoTips", "badges/adUndoTips"};
     Picture resetADImage_{this, "resetADImage", "badges/resetAD"};

@@ -56,6 +56,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     std::string seed;
     std::string services = "sdk";
     std::string language = "Chinese";
+    bool gm = false;
 
     app.add_option("--data-dir", dataDir, "Persistent data folder (default: the user's data folder)")
         ->type_name("DIR")
@@ -99,6 +100,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         ->capture_default_str()
         ->check(Check("expected a language name", NotEmpty));
 
+    app.add_flag("--gm", gm, "Turn the testers' debug console on for this run");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -136,6 +139,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     }
     options.services = services == "dummy" ? LaunchOptions::Services::Dummy : LaunchOptions::Services::Sdk;
     options.language = language;
+    options.gm = gm;
     return CommandLineResult{std::move(options), 0, {}, false};
 }
 

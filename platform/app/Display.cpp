@@ -1,5 +1,7 @@
 #include "platform/app/Display.h"
 
+#include "platform/render/RenderStats.h"
+
 namespace engine {
 namespace {
 
@@ -23,6 +25,8 @@ CurrentDisplayScope::~CurrentDisplayScope() {
 }
 
 void Display::Draw(DrawPasses& passes) {
+    // Offscreen work (text blocks, caches) clears targets of its own; a frame is the display's.
+    RenderStats::FrameBegan();
     Clear();
     if (DrawTarget* target = Target()) {
         passes.DrawAll(DrawPasses::Target{*target, PixelWidth(), PixelHeight()});

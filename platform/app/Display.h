@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/render/DrawPasses.h"
@@ -26,6 +27,13 @@ public:
 
     // Writes the frame drawn since the last Clear as a PNG file, creating its folder.
     virtual bool SavePng(const std::filesystem::path& file, std::string& error) = 0;
+
+    // Full screen for a window (at the size the screen has now), windowed again when off. False
+    // where the display cannot change that (no window).
+    virtual bool SetFullScreen(bool /*fullScreen*/) { return false; }
+    virtual bool FullScreen() const { return false; }
+    // Dots per inch of the screen the display is on; nothing where there is no screen.
+    virtual std::optional<float> Dpi() const { return std::nullopt; }
 
     // Clears, runs the passes, and leaves the frame unpresented.
     void Draw(DrawPasses& passes);

@@ -32,6 +32,7 @@ struct LaunchOptions {
     std::optional<std::uint32_t> seed;  // the engine's random source
     Services services = Services::Sdk;
     std::string language = "Chinese";
+    bool gm = false;  // the testers' debug console on for this run, whatever the build says
 
     static const LaunchOptions& Current();
     static void SetCurrent(LaunchOptions options);

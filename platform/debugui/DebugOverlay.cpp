@@ -50,7 +50,8 @@ DebugOverlay::~DebugOverlay() {
 }
 
 DebugOverlay& DebugOverlay::Main() {
-    static DebugOverlay overlay(DrawPasses::Main(), InputRouter::Main());
+    // 15 units keep the console's longest Chinese labels inside its 360-unit window.
+    static DebugOverlay overlay(DrawPasses::Main(), InputRouter::Main(), DebugSurface::Options{15.0f, true});
     return overlay;
 }
 

@@ -7,14 +7,19 @@
 #include "platform/ui/FontSet.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <glm/common.hpp>
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <type_traits>
 
 namespace engine {
 namespace {
+
+static_assert(std::is_same_v<ImWchar, unsigned short>, "the glyph ranges are kept as 16-bit characters");
 
 // Every call into ImGui goes to the global current context; make it ours for the call.
 class UseContext {
@@ -68,21 +73,24 @@ void DebugSurface::ContextRelease::operator()(ImGuiContext* context) const {
 
 DebugSurface::DebugSurface() : DebugSurface(Options{}) {}
 
-DebugSurface::DebugSurface(Options options) {
+DebugSurface::DebugSurface(Options options) : options_(options) {
     ImGuiContext* previous = ImGui::GetCurrentContext();
     context_.reset(ImGui::CreateContext());
     ImGui::SetCurrentContext(previous);
 
     UseContext use(context_.get());
     ImGuiIO& io = ImGui::GetIO();
+    io.UserData = this;        // the widgets find their surface through it
     io.IniFilename = nullptr;  // the console keeps no layout between runs
     io.LogFilename = nullptr;
     io.BackendPlatformName = "watersort-engine-input";
     io.BackendRendererName = "watersort-draw-target";
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+    // Windows move by their title bar only: a drag in a list scrolls it.
+    io.ConfigWindowsMoveFromTitleBarOnly = true;
     MapKeys(io);
-    LoadFonts(options);
+    LoadFonts();
 }
 
 DebugSurface::~DebugSurface() {
@@ -92,12 +100,50 @@ DebugSurface::~DebugSurface() {
     }
 }
 
-void DebugSurface::LoadFonts(const Options& options) {
+void DebugSurface::SetScale(float scale) {
+    if (scale > 0.0f) {
+        scale_ = scale;
+    }
+}
+
+void DebugSurface::NoteText(std::string_view utf8) {
+    const ImFont* font = ImGui::GetFont();
+    const char* at = utf8.data();
+    const char* end = utf8.data() + utf8.size();
+    while (at < end) {
+        unsigned int c = 0;
+        const int length = ImTextCharFromUtf8(&c, at, end);
+        at += length > 0 ? length : 1;
+        // Each character is asked for once: one the font itself lacks stays missing.
+        if (c >= 0x80 && c <= 0xFFFF && !font->FindGlyphNoFallback(static_cast<ImWchar>(c)) &&
+            extraGlyphs_.insert(c).second) {
+            glyphsWanted_ = true;
+        }
+    }
+}
+
+void DebugSurface::ApplyScale() {
+    // A new atlas only when the drawn glyphs would differ by a pixel or more, or lack characters.
+    const float drawnSize = options_.fontPixelSize * scale_;
+    if (std::abs(drawnSize - options_.fontPixelSize * fontScale_) < 1.0f && !glyphsWanted_) {
+        return;
+    }
+    glyphsWanted_ = false;
+    fontScale_ = scale_;
+    ImGui::GetIO().Fonts->Clear();
+    LoadFonts();
+    drawer_.ForgetRenderer();
+}
+
+void DebugSurface::LoadFonts() {
     ImGuiIO& io = ImGui::GetIO();
     const auto& font = FontLocator::GameFont();
-    if (options.chineseGlyphs && font) {
+    if (options_.chineseGlyphs && font && !fontBytes_) {
         fontBytes_ = FontSet::Game().FileBytes();
     }
+    // Glyphs at the size they are drawn, shrunk back to console units for layout.
+    const float atlasPixels = std::max(1.0f, std::round(options_.fontPixelSize * fontScale_));
+    io.FontGlobalScale = options_.fontPixelSize / atlasPixels;
     if (fontBytes_) {
         ImFontConfig config;
         config.FontNo = font->faceIndex;
@@ -109,15 +155,24 @@ void DebugSurface::LoadFonts(const Options& options) {
         config.PixelSnapH = true;
         // ImGui only reads the font data, but takes it as writable memory.
         void* data = const_cast<std::uint8_t*>(fontBytes_->data());
-        if (!io.Fonts->AddFontFromMemoryTTF(data, static_cast<int>(fontBytes_->size()), options.fontPixelSize,
-                                            &config, io.Fonts->GetGlyphRangesChineseSimplifiedCommon())) {
+        ImFontGlyphRangesBuilder ranges;
+        ranges.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+        for (unsigned int c : extraGlyphs_) {
+            ranges.AddChar(static_cast<ImWchar>(c));
+        }
+        ImVector<ImWchar> built;
+        ranges.BuildRanges(&built);
+        // The atlas reads the ranges whenever it is built, so they are kept.
+        glyphRanges_.assign(built.begin(), built.end());
+        if (!io.Fonts->AddFontFromMemoryTTF(data, static_cast<int>(fontBytes_->size()), atlasPixels, &config,
+                                            glyphRanges_.data())) {
             Log::Warningf("[DebugSurface] can't load {}; the console shows Latin text only",
                           font->path.string());
         }
     }
     if (io.Fonts->Fonts.empty()) {
         ImFontConfig config;
-        config.SizePixels = options.fontPixelSize;
+        config.SizePixels = atlasPixels;
         io.Fonts->AddFontDefault(&config);
     }
     // Built now so that frames can start before anything is drawn (a display without renderer).
@@ -133,13 +188,15 @@ void DebugSurface::BeginFrame(double deltaSeconds, glm::ivec2 displayPixels) {
     if (frameOpen_) {
         ImGui::EndFrame();
     }
+    ApplyScale();
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(static_cast<float>(std::max(displayPixels.x, 1)),
-                            static_cast<float>(std::max(displayPixels.y, 1)));
-    io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+    io.DisplaySize = ImVec2(static_cast<float>(std::max(displayPixels.x, 1)) / scale_,
+                            static_cast<float>(std::max(displayPixels.y, 1)) / scale_);
+    io.DisplayFramebufferScale = ImVec2(scale_, scale_);
     io.DeltaTime = static_cast<float>(std::max(deltaSeconds, 1.0e-4));
     ApplyQueuedInput();
     ImGui::NewFrame();
+    itemsBuilding_.clear();
     frameOpen_ = true;
 }
 
@@ -150,7 +207,7 @@ void DebugSurface::Render(DrawTarget& target) {
     UseContext use(context_.get());
     ImGui::Render();
     frameOpen_ = false;
-    RememberCoveredAreas();
+    FrameBuilt();
     if (const ImDrawData* drawData = ImGui::GetDrawData()) {
         drawer_.Draw(target, *ImGui::GetIO().Fonts, *drawData);
     }
@@ -163,32 +220,56 @@ void DebugSurface::EndFrame() {
     UseContext use(context_.get());
     ImGui::Render();
     frameOpen_ = false;
+    FrameBuilt();
+}
+
+void DebugSurface::FrameBuilt() {
     RememberCoveredAreas();
+    itemsShown_.swap(itemsBuilding_);
+    itemsBuilding_.clear();
+}
+
+void DebugSurface::RememberItem(std::string_view label, glm::vec2 centreUnits) {
+    itemsBuilding_.push_back(Item{std::string(label), centreUnits * scale_});
+}
+
+std::optional<glm::vec2> DebugSurface::FindItem(std::string_view labelStart) const {
+    if (labelStart.empty()) {
+        return std::nullopt;
+    }
+    for (const Item& item : itemsShown_) {
+        if (std::string_view(item.label).substr(0, labelStart.size()) == labelStart) {
+            return item.centre;
+        }
+    }
+    return std::nullopt;
+}
+
+const ConsoleUi::Rect* DebugSurface::PlacedWindow(std::string_view title) const {
+    const auto found = placedWindows_.find(title);
+    return found == placedWindows_.end() ? nullptr : &found->second;
+}
+
+void DebugSurface::PlaceWindow(std::string_view title, const ConsoleUi::Rect& rect) {
+    placedWindows_.insert_or_assign(std::string(title), rect);
 }
 
 void DebugSurface::RememberCoveredAreas() {
     coveredAreas_.clear();
-    const ImDrawData* drawData = ImGui::GetDrawData();
-    if (!drawData) {
-        return;
-    }
-    // Each window draws into its own list, background first, so the bounds of a list's
-    // vertices are the window's area on screen.
-    for (int i = 0; i < drawData->CmdListsCount; ++i) {
-        const ImDrawList& list = *drawData->CmdLists[i];
-        if (list.VtxBuffer.Size == 0) {
+    // The windows drawn this frame that take the pointer; a panel that takes no input (the
+    // performance figures) lets taps through to the game below it.
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+        if (!window->Active || window->Hidden || (window->Flags & ImGuiWindowFlags_NoMouseInputs) != 0 ||
+            window->ParentWindow) {
             continue;
         }
-        Area area{{FLT_MAX, FLT_MAX}, {-FLT_MAX, -FLT_MAX}};
-        for (const ImDrawVert& vertex : list.VtxBuffer) {
-            area.min = glm::min(area.min, glm::vec2(vertex.pos.x, vertex.pos.y));
-            area.max = glm::max(area.max, glm::vec2(vertex.pos.x, vertex.pos.y));
-        }
-        coveredAreas_.push_back(area);
+        coveredAreas_.push_back(Area{{window->Pos.x, window->Pos.y},
+                                     {window->Pos.x + window->Size.x, window->Pos.y + window->Size.y}});
     }
 }
 
-bool DebugSurface::Covers(glm::vec2 pixel) const {
+bool DebugSurface::Covers(glm::vec2 displayPixel) const {
+    const glm::vec2 pixel = displayPixel / scale_;
     return std::any_of(coveredAreas_.begin(), coveredAreas_.end(), [&](const Area& area) {
         return pixel.x >= area.min.x && pixel.y >= area.min.y && pixel.x <= area.max.x &&
                pixel.y <= area.max.y;
@@ -269,7 +350,9 @@ void DebugSurface::ApplyQueuedInput() {
         bool endsFrame = false;
         switch (input.kind) {
             case QueuedInput::Kind::Move:
-                io.MousePos = ImVec2(input.position.x, input.position.y);
+                io.MousePos = input.position.x == -FLT_MAX
+                                  ? ImVec2(-FLT_MAX, -FLT_MAX)
+                                  : ImVec2(input.position.x / scale_, input.position.y / scale_);
                 break;
             case QueuedInput::Kind::Button:
                 io.MouseDown[0] = input.down;

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "platform/base/AssetSource.h"
+#include "platform/debugui/ConsoleUi.h"
 #include "platform/debugui/DrawDataRenderer.h"
 
 #include <glm/vec2.hpp>
 
 #include <deque>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +43,11 @@ public:
     DebugSurface(const DebugSurface&) = delete;
     DebugSurface& operator=(const DebugSurface&) = delete;
 
+    // Windows are laid out in console units and drawn `scale` pixels to the unit; the font is
+    // rasterised at the drawn size so that text stays sharp. Takes effect with the next frame.
+    void SetScale(float scale);
+    float Scale() const { return scale_; }
+
     // Makes this surface's context the current one and starts a frame on it.
     void BeginFrame(double deltaSeconds, glm::ivec2 displayPixels);
     // Ends the frame begun last and draws it; nothing when no frame is open.
@@ -47,7 +56,7 @@ public:
     void EndFrame();
     bool FrameOpen() const { return frameOpen_; }
 
-    // Whether a window drawn in the last rendered frame covers the point (window pixels): the
+    // Whether a window drawn in the last rendered frame covers the point (display pixels): the
     // console takes presses there.
     bool Covers(glm::vec2 pixel) const;
     // ImGui holds the keyboard (a text box is focused, or a window wants keys).
@@ -61,6 +70,17 @@ public:
     // Presses only arrive from the engine; the key is released on the frame after.
     void Key(const KeyPress& press);
     void Text(std::string_view utf8);
+
+    // The centre (display pixels) of the first button, toggle or row drawn in the last frame whose
+    // visible label starts with `labelStart`; nothing when none shows.
+    std::optional<glm::vec2> FindItem(std::string_view labelStart) const;
+    // Called by the widgets while a frame is built (see ConsoleUi).
+    void RememberItem(std::string_view label, glm::vec2 centreUnits);
+    // Text about to be drawn: characters the font has but the atlas lacks are added to it from
+    // the next frame on (a log message may hold any character).
+    void NoteText(std::string_view utf8);
+    const ConsoleUi::Rect* PlacedWindow(std::string_view title) const;
+    void PlaceWindow(std::string_view title, const ConsoleUi::Rect& rect);
 
     ImGuiContext* Context() const { return context_.get(); }
     void ForgetRenderer() { drawer_.ForgetRenderer(); }
@@ -84,9 +104,11 @@ private:
         void operator()(ImGuiContext* context) const;
     };
 
-    void LoadFonts(const Options& options);
+    void LoadFonts();
+    void ApplyScale();
     void ApplyQueuedInput();
     void RememberCoveredAreas();
+    void FrameBuilt();
 
     // The atlas reads the font from these bytes whenever it is built.
     std::shared_ptr<const AssetBytes> fontBytes_;
@@ -99,7 +121,21 @@ private:
         glm::vec2 max;
     };
     std::vector<Area> coveredAreas_;
+    struct Item {
+        std::string label;
+        glm::vec2 centre;  // display pixels
+    };
+    std::vector<Item> itemsBuilding_;
+    std::vector<Item> itemsShown_;
+    std::map<std::string, ConsoleUi::Rect, std::less<>> placedWindows_;
+    // Characters asked for beyond the common Chinese ones, and whether the atlas lacks some.
+    std::set<unsigned int> extraGlyphs_;
+    bool glyphsWanted_ = false;
+    std::vector<unsigned short> glyphRanges_;  // ImGui's characters
     bool frameOpen_ = false;
+    Options options_;
+    float scale_ = 1.0f;
+    float fontScale_ = 1.0f;  // the scale the font atlas was made for
 };
 
 }  // namespace engine

@@ -14,10 +14,13 @@ std::uint8_t Channel(ImU32 color, int shift) {
     return static_cast<std::uint8_t>((color >> shift) & 0xFFu);
 }
 
-DrawVertex ToDrawVertex(const ImDrawVert& vertex) {
+// ImGui lays out in its own units; the target wants pixels.
+DrawVertex ToDrawVertex(const ImDrawVert& vertex, ImVec2 origin, ImVec2 scale) {
     const Rgba8 color{Channel(vertex.col, IM_COL32_R_SHIFT), Channel(vertex.col, IM_COL32_G_SHIFT),
                       Channel(vertex.col, IM_COL32_B_SHIFT), Channel(vertex.col, IM_COL32_A_SHIFT)};
-    return DrawVertex{{vertex.pos.x, vertex.pos.y}, color, {vertex.uv.x, vertex.uv.y}};
+    return DrawVertex{{(vertex.pos.x - origin.x) * scale.x, (vertex.pos.y - origin.y) * scale.y},
+                      color,
+                      {vertex.uv.x, vertex.uv.y}};
 }
 
 }  // namespace
@@ -60,7 +63,7 @@ void DrawDataRenderer::Draw(DrawTarget& target, ImFontAtlas& fonts, const ImDraw
         const ImDrawList& list = *drawData.CmdLists[listIndex];
         vertices_.clear();
         for (const ImDrawVert& vertex : list.VtxBuffer) {
-            vertices_.push_back(ToDrawVertex(vertex));
+            vertices_.push_back(ToDrawVertex(vertex, origin, scale));
         }
         for (const ImDrawCmd& command : list.CmdBuffer) {
             if (command.UserCallback) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/DrawTexture.h"
 #include "platform/render/DrawTypes.h"
 #include "platform/render/Pixels.h"
 
@@ -9,10 +10,11 @@ namespace engine {
 
 class SpriteImage;
 
-// The `piece` of `image` stretched to `width` x `height`, blended between neighbouring pixels.
+// The `piece` of `image` stretched to `width` x `height`, blended between neighbouring pixels
+// (or, with nearest sampling, each pixel from the nearest one).
 // Back-ends that stretch slowly keep such copies of what they draw at one size frame after frame.
 // Nothing (with a log line) when it cannot be made.
 std::optional<PixelImage> StretchPiece(const SpriteImage& image, const PixelRect& piece, int width,
-                                       int height);
+                                       int height, TextureSampling sampling = TextureSampling::Linear);
 
 }  // namespace engine

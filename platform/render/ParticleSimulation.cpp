@@ -1,5 +1,7 @@
 #include "platform/render/ParticleSimulation.h"
 
+#include "platform/render/RenderQuality.h"
+
 #include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -145,6 +147,13 @@ void ParticleSimulation::EmitBurstsBetween(float from, float to, bool includeFro
 }
 
 void ParticleSimulation::Emit(int count, glm::vec2 emitterPosition) {
+    // Lower quality levels emit a share of the particles; the fractions add up across emissions.
+    const float share = RenderQuality::Current().particleShare;
+    if (share < 1.0f) {
+        shareCarry_ += static_cast<float>(count) * share;
+        count = static_cast<int>(shareCarry_);
+        shareCarry_ -= static_cast<float>(count);
+    }
     for (int n = 0; n < count && particles_.size() < static_cast<std::size_t>(settings_.maxParticles); ++n) {
         Particle particle;
         float angle =

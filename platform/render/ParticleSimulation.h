@@ -117,6 +117,8 @@ private:
     bool cycleJustStarted_ = false;
     float cycleTime_ = 0.0f;
     float rateCarry_ = 0.0f;
+    // What the quality level's share of particles left over from earlier emissions.
+    float shareCarry_ = 0.0f;
     std::uint64_t randomState_ = 0;
 };
 

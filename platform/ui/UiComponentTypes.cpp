@@ -9,6 +9,7 @@
 #include "platform/ui/GroupOpacity.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectPlacement.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
@@ -221,6 +222,7 @@ void RegisterUiComponentTypes() {
     ComponentTypes::Register<Button>("Button", ReadButton);
     ComponentTypes::Register<InputField>("InputField", ReadInputField);
     ComponentTypes::Register<ScrollView>("ScrollView", ReadScrollView);
+    ComponentTypes::Register<RectMask>("RectMask");
     ComponentTypes::Register<Slider>("Slider", ReadSlider);
     ComponentTypes::Register<GroupOpacity>("GroupOpacity", ReadGroup);
 }

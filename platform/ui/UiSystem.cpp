@@ -304,6 +304,17 @@ void UiSystem::SetFocusedField(InputField* field) {
     }
 }
 
+namespace {
+UiSystem::ElementResolver& Resolver() {
+    static UiSystem::ElementResolver resolver;
+    return resolver;
+}
+}  // namespace
+
+void UiSystem::SetElementResolver(ElementResolver resolver) {
+    Resolver() = std::move(resolver);
+}
+
 std::optional<glm::vec2> UiSystem::LocateElement(std::string_view page, std::string_view path) {
     const std::vector<Canvas*> order = UiTree::DrawOrder();
     const SceneObject* pageObject = nullptr;
@@ -322,6 +333,9 @@ std::optional<glm::vec2> UiSystem::LocateElement(std::string_view page, std::str
         return std::nullopt;
     }
     const SceneObject* element = path.empty() ? pageObject : pageObject->Find(path);
+    if (!element && Resolver()) {
+        element = Resolver()(*pageObject, path);
+    }
     if (!element || !element->ActiveInHierarchy()) {
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -58,10 +59,16 @@ public:
 
     // The centre, in window pixels, of the object at `path` below the page `page` (an object of
     // that name with a canvas, active, in the UI), when it is active; "" is the page itself.
+    // An object path is tried first; when none matches, the element resolver (if set) may name
+    // the object by another address, such as a page's field names.
     static std::optional<glm::vec2> LocateElement(std::string_view page, std::string_view path);
     // The centres, in window pixels, of every interactable button that a click at its centre
     // reaches (nothing covers it), in draw order.
     static void LocateButtons(std::vector<glm::vec2>& centres);
+
+    // Turns an address below a page object into the object it means, or nullptr.
+    using ElementResolver = std::function<const SceneObject*(const SceneObject& page, std::string_view path)>;
+    static void SetElementResolver(ElementResolver resolver);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GroupOpacity.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectPlacement.h"
 #include "platform/ui/ScrollView.h"
 
@@ -132,7 +133,7 @@ UiBranch UiTree::Descend(const UiBranch& parent, const SceneObject& child) {
 
     branch.clip = parent.clipChildren;
     branch.clipChildren = branch.clip;
-    if (Enabled<ScrollView>(child)) {
+    if (Enabled<ScrollView>(child) || Enabled<RectMask>(child)) {
         branch.clipChildren = IntersectClips(branch.clip, branch.ScreenRect());
     }
     return branch;

@@ -234,6 +234,20 @@ Canvas Shine() {
     return c;
 }
 
+// The light that sweeps across a ready reward button: a slanted band, bright along its middle and
+// fading to nothing at both sides.
+Canvas ShineStreak() {
+    Canvas c(96, 192);
+    Shape band = Polygon({{40, 0}, {80, 0}, {56, 192}, {16, 192}});
+    c.Fill(band,
+           Linear({16, 96}, {80, 96},
+                  Gradient{{0.0f, kWhite.WithAlpha(0)},
+                           {0.5f, kWhite.WithAlpha(0.75f)},
+                           {1.0f, kWhite.WithAlpha(0)}}),
+           2);
+    return c;
+}
+
 }  // namespace
 
 void AddUiSprites(SpriteSet& sprites) {
@@ -264,6 +278,7 @@ void AddUiSprites(SpriteSet& sprites) {
     sprites.Add("ui", "red_dot", RedDot());
     Sliced(sprites.Add("ui", "white", Plain(8)), {2, 2, 2, 2});
     sprites.Add("ui", "shine", Shine());
+    sprites.Add("ui", "shine_streak", ShineStreak());
 }
 
 }  // namespace assetgen

@@ -65,19 +65,20 @@ void AdButton::ShowReady(bool ready) {
     }
     if (animator_) {
         animator_->SetEnabled(ready);
+        if (ready && !animator_->IsPlaying()) {
+            animator_->Play(IdleClip);
+        }
     }
     if (uiShiny_) {
         uiShiny_->SetEnabled(ready);
     }
 }
 
+// The button looks as it does without a video (the idle animation and the shine stop too) until a
+// check finds one ready again.
 void AdButton::OnClick() {
     lastCheckTime_ = engine::Clock::RealTimeSinceStartup();
-    SetShown(adIcon_, false);
-    SetShown(loadingIcon_, true);
-    if (adButton_) {
-        adButton_->SetInteractable(false);
-    }
+    ShowReady(false);
     isVideoReady_ = false;
     onClick_.Run();
     AnalyticsManager::OnRVButtonClick(adSceneId_);

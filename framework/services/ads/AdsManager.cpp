@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/core/CorvaneManager.h"
-#include "framework/debug/DebugSections.h"
+#include "framework/debug/GMManager.h"
 #include "framework/record/GameSettingsPrefs.h"
 #include "framework/services/ServiceComponentTypes.h"
 #include "framework/services/ServiceSelection.h"
@@ -84,7 +84,7 @@ void AdsManager::Start() {
         handler->Init();
     }
     if (auto buildConfig = CorvaneManager::BuildConfig(); buildConfig && buildConfig->IsGMEnabled) {
-        DebugSections::Add(ConsoleSectionName, [] { RegisterGMHelper(); });
+        GMManager::OnDrawInstruct.Add(ConsoleSectionName, [] { RegisterGMHelper(); });
     }
     SetIsRewardVideoPlayed(false);
 }

@@ -29,6 +29,13 @@ void AutomationHooks::SetElementLocator(ElementLocator locator) {
     elementLocator_ = std::move(locator);
 }
 
+void AutomationHooks::SetPageLocator(std::string page, ElementLocator locator) {
+    std::erase_if(pageLocators_, [&](const auto& entry) { return entry.first == page; });
+    if (locator) {
+        pageLocators_.emplace_back(std::move(page), std::move(locator));
+    }
+}
+
 void AutomationHooks::SetBottleLocator(BottleLocator locator) {
     bottleLocator_ = std::move(locator);
 }
@@ -40,6 +47,7 @@ void AutomationHooks::SetButtonLister(ButtonLister lister) {
 void AutomationHooks::Clear() {
     sections_.clear();
     elementLocator_ = nullptr;
+    pageLocators_.clear();
     bottleLocator_ = nullptr;
     buttonLister_ = nullptr;
 }
@@ -58,6 +66,13 @@ nlohmann::ordered_json AutomationHooks::BuildDump() const {
 }
 
 std::optional<glm::vec2> AutomationHooks::LocateElement(std::string_view page, std::string_view path) const {
+    for (const auto& [name, locator] : pageLocators_) {
+        if (name == page) {
+            if (std::optional<glm::vec2> found = locator(page, path)) {
+                return found;
+            }
+        }
+    }
     return elementLocator_ ? elementLocator_(page, path) : std::nullopt;
 }
 

@@ -34,6 +34,10 @@ public:
     void SetDumpSection(std::string name, DumpSection section);
     void RemoveDumpSection(std::string_view name);
     void SetElementLocator(ElementLocator locator);
+    // A locator for one page name that is asked before the general one; where it finds nothing
+    // the general one is asked (the debug console's window items under "GMCanvas", whose
+    // fixed buttons are UI elements). An empty locator removes it.
+    void SetPageLocator(std::string page, ElementLocator locator);
     void SetBottleLocator(BottleLocator locator);
     void SetButtonLister(ButtonLister lister);
     // Forgets every section and locator (tests).
@@ -41,7 +45,7 @@ public:
 
     // One object with every section. A section that throws shows up as {"error": why}.
     nlohmann::ordered_json BuildDump() const;
-    bool HasElementLocator() const { return static_cast<bool>(elementLocator_); }
+    bool HasElementLocator() const { return static_cast<bool>(elementLocator_) || !pageLocators_.empty(); }
     bool HasBottleLocator() const { return static_cast<bool>(bottleLocator_); }
     std::optional<glm::vec2> LocateElement(std::string_view page, std::string_view path) const;
     std::optional<glm::vec2> LocateBottle(int index) const;
@@ -52,6 +56,7 @@ public:
 private:
     std::vector<std::pair<std::string, DumpSection>> sections_;
     ElementLocator elementLocator_;
+    std::vector<std::pair<std::string, ElementLocator>> pageLocators_;
     BottleLocator bottleLocator_;
     ButtonLister buttonLister_;
 };

@@ -74,4 +74,27 @@ WindowPixelMapping WindowDisplay::InputMapping() const {
     return mapping;
 }
 
+bool WindowDisplay::SetFullScreen(bool fullScreen) {
+    // The desktop's own mode: the screen keeps its resolution and nothing flickers.
+    const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    if (SDL_SetWindowFullscreen(window_.get(), flags) != 0) {
+        Log::Warningf("[WindowDisplay] cannot change full screen: {}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool WindowDisplay::FullScreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+std::optional<float> WindowDisplay::Dpi() const {
+    const int screen = SDL_GetWindowDisplayIndex(window_.get());
+    float diagonal = 0.0f;
+    if (screen < 0 || SDL_GetDisplayDPI(screen, &diagonal, nullptr, nullptr) != 0 || diagonal <= 0.0f) {
+        return std::nullopt;
+    }
+    return diagonal;
+}
+
 }  // namespace engine

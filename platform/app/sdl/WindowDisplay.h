@@ -24,6 +24,9 @@ public:
     void Clear() override;
     void Present() override;
     bool SavePng(const std::filesystem::path& file, std::string& error) override;
+    bool SetFullScreen(bool fullScreen) override;
+    bool FullScreen() const override;
+    std::optional<float> Dpi() const override;
 
     Uint32 WindowId() const { return SDL_GetWindowID(window_.get()); }
     // How the window's mouse and touch coordinates map to renderer pixels right now.

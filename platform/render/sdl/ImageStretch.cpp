@@ -7,12 +7,13 @@
 namespace engine {
 
 std::optional<PixelImage> StretchPiece(const SpriteImage& image, const PixelRect& piece, int width,
-                                       int height) {
+                                       int height, TextureSampling sampling) {
     SurfaceHandle source = SurfaceOver(image.Pixels());
     PixelImage stretched(width, height, PixelFormat::Rgba32);
     SurfaceHandle copy = SurfaceOver(stretched);
     const SDL_Rect from{piece.x, piece.y, piece.w, piece.h};
-    if (!source || !copy || SDL_SoftStretchLinear(source.get(), &from, copy.get(), nullptr) != 0) {
+    const auto stretch = sampling == TextureSampling::Linear ? SDL_SoftStretchLinear : SDL_SoftStretch;
+    if (!source || !copy || stretch(source.get(), &from, copy.get(), nullptr) != 0) {
         Log::Errorf("[ImageStretch] can't stretch a piece of '{}' to {}x{}: {}", image.Name(), width, height,
                     SDL_GetError());
         return std::nullopt;

@@ -1,10 +1,15 @@
 #include "platform/render/sdl/SdlDrawTarget.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/GraphicsInfo.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/sdl/SdlSurfaces.h"
 #include "platform/render/sdl/SdlTexture.h"
 
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -17,6 +22,53 @@ static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
 
 SDL_Rect ToSdl(const PixelRect& rect) {
     return SDL_Rect{rect.x, rect.y, rect.w, rect.h};
+}
+
+std::optional<std::string> ApiOfRenderer(std::string_view name) {
+    constexpr std::pair<std::string_view, std::string_view> kApis[] = {
+        {"opengl", "OpenGL"},       {"opengles2", "OpenGL ES 2"},  {"opengles", "OpenGL ES"},
+        {"direct3d", "Direct3D 9"}, {"direct3d11", "Direct3D 11"}, {"direct3d12", "Direct3D 12"},
+        {"metal", "Metal"},         {"software", "Software"},
+    };
+    for (const auto& [renderer, api] : kApis) {
+        if (renderer == name) {
+            return std::string(api);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> GlString(unsigned int which) {
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString ? getString(which) : nullptr;
+    return text ? std::optional<std::string>(reinterpret_cast<const char*>(text)) : std::nullopt;
+}
+
+// The renderer's own name and, for the OpenGL ones (whose context SDL has made current), what
+// the driver says of the GPU.
+GraphicsInfo DescribeRenderer(const SDL_RendererInfo& info) {
+    constexpr unsigned int kGlVendor = 0x1F00;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    constexpr unsigned int kGlVersion = 0x1F02;
+    GraphicsInfo graphics;
+    const std::string name = info.name ? info.name : "";
+    graphics.api = ApiOfRenderer(name);
+    if (!name.empty()) {
+        graphics.deviceName = name;
+    }
+    if (name.rfind("opengl", 0) == 0) {
+        if (auto renderer = GlString(kGlRenderer)) {
+            graphics.deviceName = renderer;
+        }
+        graphics.vendor = GlString(kGlVendor);
+        graphics.apiVersion = GlString(kGlVersion);
+    }
+    return graphics;
+}
+
+SDL_ScaleMode ScaleModeOf(TextureSampling sampling) {
+    return sampling == TextureSampling::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
 }
 
 }  // namespace
@@ -41,6 +93,7 @@ void SdlDrawTarget::SetRenderer(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        GraphicsInfo::SetCurrent(DescribeRenderer(info));
     }
 }
 
@@ -65,6 +118,7 @@ void SdlDrawTarget::Clear(Color color) {
     }
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     SDL_RenderClear(renderer_);
+    FollowQualityLevel();
     geometryCalls_ = 0;
     uprightCopies_ = 0;
 }
@@ -87,6 +141,22 @@ std::unique_ptr<DrawTexture> SdlDrawTarget::MakeTexture(const PixelView& pixels,
     return std::make_unique<SdlTexture>(texture, glm::ivec2(pixels.width, pixels.height), rendererLife_);
 }
 
+void SdlDrawTarget::FollowQualityLevel() {
+    if (qualityRevision_ == RenderQuality::Revision()) {
+        return;
+    }
+    qualityRevision_ = RenderQuality::Revision();
+    const SDL_ScaleMode mode = ScaleModeOf(RenderQuality::Current().spriteSampling);
+    for (auto& [identity, texture] : textures_) {
+        if (texture.texture) {
+            SDL_SetTextureScaleMode(texture.texture.get(), mode);
+        }
+    }
+    // Stretched copies were made with the former sampling.
+    stretched_.clear();
+    stretchedBytes_ = 0;
+}
+
 SDL_Texture* SdlDrawTarget::OwnTexture(const DrawTexture& texture) const {
     const auto* own = dynamic_cast<const SdlTexture*>(&texture);
     if (!own || !own->BelongsTo(rendererLife_)) {
@@ -98,6 +168,7 @@ SDL_Texture* SdlDrawTarget::OwnTexture(const DrawTexture& texture) const {
 
 void SdlDrawTarget::RenderGeometry(SDL_Texture* texture, std::span<const DrawVertex> vertices,
                                    std::span<const int> indices) {
+    RenderStats::CountDrawCall();
     const DrawVertex& first = vertices.front();
     if (SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(DrawVertex),
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof(DrawVertex),
@@ -133,6 +204,7 @@ void SdlDrawTarget::Copy(const DrawTexture& texture, const PixelRect* from, cons
     SDL_SetTextureAlphaMod(sdlTexture, tint.a);
     const SDL_Rect source = from ? ToSdl(*from) : SDL_Rect{};
     const SDL_Rect shown = ToSdl(to);
+    RenderStats::CountDrawCall();
     if (SDL_RenderCopy(renderer_, sdlTexture, from ? &source : nullptr, &shown) != 0) {
         Log::Errorf("[SdlDrawTarget] copying failed: {}", SDL_GetError());
     }
@@ -149,6 +221,7 @@ void SdlDrawTarget::Fill(const PixelRect& rect, Rgba8 color) {
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     const SDL_Rect shown = ToSdl(rect);
+    RenderStats::CountDrawCall();
     if (SDL_RenderFillRect(renderer_, &shown) != 0) {
         Log::Errorf("[SdlDrawTarget] filling failed: {}", SDL_GetError());
     }

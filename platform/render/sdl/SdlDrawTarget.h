@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/DrawTarget.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/sdl/SdlHandles.h"
 
 #include <SDL.h>
@@ -77,21 +78,25 @@ private:
     };
 
     struct ImageTexture {
-        TextureHandle texture;          // made on first use: see TextureFor
-        std::optional<SDL_Color> flat;  // the colour of every pixel, when they are all alike
-        bool opaque = false;            // every pixel fully opaque
+        TextureHandle texture;              // made on first use: see TextureFor
+        std::optional<SDL_Color> flat;      // the colour of every pixel, when they are all alike
+        bool opaque = false;                // every pixel fully opaque
+        std::optional<TextureTally> tally;  // with the texture
     };
     struct StretchedCopy {
         TextureHandle texture;
         std::size_t bytes = 0;
         std::uint64_t firstUsedFrame = 0;
         std::uint64_t lastUsedFrame = 0;
+        TextureTally tally;
     };
 
     // What the image's pixels are like, without its texture; kept with the texture.
     ImageTexture* LookOf(const SpriteImage& image);
     // The same with its texture made; nullptr (logged) when it cannot be made.
     const ImageTexture* TextureFor(const SpriteImage& image);
+    // Sprite textures follow the sampling of the quality level in use.
+    void FollowQualityLevel();
     SDL_Texture* StretchedTextureFor(const SpriteImage& image, int width, int height);
     void MakeRoomForStretchedCopy(std::size_t bytes);
     void DropPassingStretchedCopies(std::uint64_t frame);
@@ -118,6 +123,7 @@ private:
     std::vector<int> triangleIndices_;
     std::vector<DrawVertex> tintedVertices_;
     std::vector<DrawVertex> snappedVertices_;
+    std::uint64_t qualityRevision_ = 0;
     std::size_t geometryCalls_ = 0;
     std::size_t uprightCopies_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/render/ImageStretch.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/SpriteImage.h"
 #include "platform/render/sdl/SdlSurfaces.h"
 #include "platform/time/Clock.h"
@@ -221,6 +222,7 @@ void SdlDrawTarget::DrawFlat(std::span<const DrawVertex> vertices, std::span<con
                 const Rgba8 color = vertices[static_cast<std::size_t>(indices[i])].color;
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+                RenderStats::CountDrawCall();
                 SDL_RenderFillRect(renderer_, &*rectangle);
                 i += 6;
                 continue;
@@ -279,6 +281,7 @@ void SdlDrawTarget::CopyUpright(const SpriteImage& image, const UprightQuad& qua
     SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
+    RenderStats::CountDrawCall();
     SDL_RenderCopy(renderer_, texture, nullptr, &quad.destination);
     ++uprightCopies_;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -290,7 +293,7 @@ SdlDrawTarget::ImageTexture* SdlDrawTarget::LookOf(const SpriteImage& image) {
     if (auto found = textures_.find(image.Identity()); found != textures_.end()) {
         return &found->second;
     }
-    ImageTexture look{nullptr, FlatColor(image.Pixels()), AllPixelsOpaque(image.Pixels())};
+    ImageTexture look{nullptr, FlatColor(image.Pixels()), AllPixelsOpaque(image.Pixels()), std::nullopt};
     return &textures_.emplace(image.Identity(), std::move(look)).first->second;
 }
 
@@ -306,8 +309,12 @@ const SdlDrawTarget::ImageTexture* SdlDrawTarget::TextureFor(const SpriteImage& 
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture.get(), RenderQuality::Current().spriteSampling == TextureSampling::Linear
+                                               ? SDL_ScaleModeLinear
+                                               : SDL_ScaleModeNearest);
+    const glm::ivec2 size = image.Size();
     made.texture = std::move(texture);
+    made.tally.emplace(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4u);
     return &made;
 }
 
@@ -324,7 +331,8 @@ SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int wi
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
     MakeRoomForStretchedCopy(bytes);
     const glm::ivec2 size = image.Size();
-    std::optional<PixelImage> copy = StretchPiece(image, PixelRect{0, 0, size.x, size.y}, width, height);
+    std::optional<PixelImage> copy = StretchPiece(image, PixelRect{0, 0, size.x, size.y}, width, height,
+                                                  RenderQuality::Current().spriteSampling);
     if (!copy) {
         return nullptr;
     }
@@ -335,7 +343,8 @@ SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int wi
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     stretchedBytes_ += bytes;
-    return stretched_.emplace(key, StretchedCopy{std::move(texture), bytes, frame, frame})
+    return stretched_
+        .emplace(key, StretchedCopy{std::move(texture), bytes, frame, frame, TextureTally(bytes)})
         .first->second.texture.get();
 }
 

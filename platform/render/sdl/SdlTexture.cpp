@@ -3,7 +3,10 @@
 namespace engine {
 
 SdlTexture::SdlTexture(SDL_Texture* texture, glm::ivec2 size, std::weak_ptr<const void> rendererLife)
-    : texture_(texture), size_(size), rendererLife_(std::move(rendererLife)) {}
+    : texture_(texture),
+      size_(size),
+      rendererLife_(std::move(rendererLife)),
+      tally_(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4u) {}
 
 SdlTexture::~SdlTexture() {
     if (!rendererLife_.expired()) {

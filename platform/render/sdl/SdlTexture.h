@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/DrawTexture.h"
+#include "platform/render/RenderStats.h"
 
 #include <SDL.h>
 
@@ -26,6 +27,7 @@ private:
     SDL_Texture* texture_;
     glm::ivec2 size_;
     std::weak_ptr<const void> rendererLife_;
+    TextureTally tally_;
 };
 
 }  // namespace engine

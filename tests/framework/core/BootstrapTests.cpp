@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/CorvaneManager.h"
-#include "framework/debug/DebugSections.h"
+#include "framework/debug/GMManager.h"
 #include "framework/record/RecordManager.h"
 #include "framework/time/TimeManager.h"
 #include "framework/tween/TweenManager.h"
@@ -40,7 +40,7 @@ TEST_F(BootstrapTest, InitStartsEveryManagerThatExistsAndEndsInitialised) {
 TEST_F(BootstrapTest, WithEveryDebugSwitchOffNoManagerAddsAConsoleSection) {
     WriteBuildConfig(false, false, false);
     CorvaneManager::Init();
-    EXPECT_TRUE(DebugSections::All().empty());
+    EXPECT_TRUE(GMManager::OnDrawInstruct.All().empty());
     EXPECT_EQ(engine::Scenes::FindRoot("GMCanvas"), nullptr);
 }
 
@@ -48,8 +48,8 @@ TEST_F(BootstrapTest, WithEveryDebugSwitchOffNoManagerAddsAConsoleSection) {
 TEST_F(BootstrapTest, TheConsoleSwitchAddsTheTimeSectionFirst) {
     WriteBuildConfig(true);
     CorvaneManager::Init();
-    ASSERT_FALSE(DebugSections::All().empty());
-    EXPECT_EQ(DebugSections::All()[0].name, TimeManager::ConsoleSectionName);
+    ASSERT_FALSE(GMManager::OnDrawInstruct.All().empty());
+    EXPECT_EQ(GMManager::OnDrawInstruct.All()[0].name, TimeManager::ConsoleSectionName);
 }
 
 }  // namespace

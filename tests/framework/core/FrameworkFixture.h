@@ -12,7 +12,7 @@
 
 #include "framework/core/CorvaneManager.h"
 #include "framework/core/Singleton.h"
-#include "framework/debug/DebugSections.h"
+#include "framework/debug/GMManager.h"
 #include "framework/record/GameSettingsPrefs.h"
 #include "platform/base/AssetRoots.h"
 #include "platform/base/ConfigAssets.h"
@@ -61,7 +61,7 @@ protected:
         engine::Runtime::Shutdown();
         corvane::ResetSingletonsForTests();
         corvane::CorvaneManager::ResetForTests();
-        corvane::DebugSections::Clear();
+        corvane::GMManager::OnDrawInstruct.Clear();
     }
 
     std::filesystem::path AssetRoot() const { return folder_ / "assets"; }

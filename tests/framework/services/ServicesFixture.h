@@ -11,7 +11,7 @@
 
 #include "framework/core/CorvaneManager.h"
 #include "framework/core/Singleton.h"
-#include "framework/debug/DebugSections.h"
+#include "framework/debug/GMManager.h"
 #include "framework/record/GameSettingsPrefs.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/services/ads/IAdsHandler.h"
@@ -78,7 +78,7 @@ protected:
         corvane::AdsManager::ResetForTests();
         corvane::AnalyticsManager::ResetForTests();
         corvane::CorvaneManager::ResetForTests();
-        corvane::DebugSections::Clear();
+        corvane::GMManager::OnDrawInstruct.Clear();
         engine::AutomationHooks::Main().Clear();
         engine::LaunchOptions::SetCurrent(engine::LaunchOptions{});
         folder_ =

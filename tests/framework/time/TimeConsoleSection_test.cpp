@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "framework/debug/DebugSections.h"
+#include "framework/debug/GMManager.h"
 #include "framework/time/TimeManager.h"
 #include "platform/time/Clock.h"
 #include "tests/framework/core/FrameworkFixture.h"
@@ -47,7 +47,7 @@ public:
             buttonIds_[label] = ImGui::GetID(label);
         }
         ImGui::LogToBuffer();
-        DebugSections::DrawAll();
+        GMManager::OnDrawInstruct.DrawAll();
         std::string drawn = GImGui->LogBuffer.c_str();
         ImGui::LogFinish();
         ImGui::End();

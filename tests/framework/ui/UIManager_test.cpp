@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/debug/DebugSections.h"
+#include "framework/debug/GMManager.h"
 #include "framework/ui/ButtonClick.h"
 #include "framework/ui/UIConfig.h"
 #include "framework/ui/UIManager.h"
@@ -155,7 +155,7 @@ TEST_F(UIManagerTest, WithoutAnyCanvasTheTemplateMakesOneAtTheOrigin) {
     EXPECT_EQ(root->Object().Name(), "RootCanvas");
     EXPECT_EQ(root->Object().GetTransform().Position(), glm::vec3(0.0f));
     EXPECT_EQ(root->SortingOrder(), 10);  // the template's
-    EXPECT_FALSE(corvane::DebugSections::Contains(UIManager::ConsoleSectionName));
+    EXPECT_FALSE(corvane::GMManager::OnDrawInstruct.Contains(UIManager::ConsoleSectionName));
 }
 
 TEST_F(UIManagerTest, WithoutTheTemplateAPlainRootCanvasStillTakesPages) {
@@ -171,7 +171,7 @@ TEST_F(UIManagerTest, WithoutTheTemplateAPlainRootCanvasStillTakesPages) {
 TEST_F(UIManagerTest, TheConsoleSectionHidesAndShowsAllUi) {
     WriteBuildConfig(true);
     UIManager::Init();
-    ASSERT_TRUE(corvane::DebugSections::Contains(UIManager::ConsoleSectionName));
+    ASSERT_TRUE(corvane::GMManager::OnDrawInstruct.Contains(UIManager::ConsoleSectionName));
     engine::SceneObject& root = UIManager::RootCanvas()->Object();
     corvane::ToggleRootCanvas();
     EXPECT_FALSE(root.ActiveSelf());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "PagesFixture.h"
@@ -278,6 +280,14 @@ TEST_F(PagesTest, CtrlZIsUndoOnlyWhileTheMainPageIsOnTop) {
 }
 
 TEST_F(PagesTest, OpeningAPageWithoutTemplateDoesNothing) {
+    // The game's page list with the three pages pointing at templates that do not exist.
+    nlohmann::ordered_json config;
+    std::ifstream(std::filesystem::path(WATERSORT_SOURCE_DIR) / "assets/Resources/UIConfig.json") >> config;
+    for (const char* field : {"Info", "Shop", "Challenge"}) {
+        config[field] = std::string("Pages/Missing") + field;
+    }
+    WriteAsset("UIConfig", config);
+    game::ConfigManager::ClearCache();
     StartLevel(SmallLevel(RestrictType::None, 0, 0), 9);
     MainPage& page = OpenMain();
     const std::size_t pagesBefore = corvane::UIManager::Pages().size();
@@ -327,7 +337,7 @@ TEST_F(PagesTest, TheMainPageDumpKeepsItsSectionsAndEntries) {
     StartLevel(SmallLevel(RestrictType::None, 0, 0), 3);
     const nlohmann::ordered_json dump = OpenMain().DumpJson();
     using Keys = std::vector<std::string>;
-    EXPECT_EQ(KeysOf(dump), (Keys{"canShow", "buttons", "texts", "badges"}));
+    EXPECT_EQ(KeysOf(dump), (Keys{"canShow", "buttons", "texts", "countdown", "badges"}));
     EXPECT_EQ(KeysOf(dump["buttons"]), (Keys{"reset", "undo", "extraBottle", "skipLevel", "speedUp",
                                              "challenge", "normalChallenge", "exitChallenge"}));
     EXPECT_EQ(KeysOf(dump["texts"]), (Keys{"level", "coin", "cashPool", "undoTimes", "speedUp", "challenge",

@@ -91,6 +91,10 @@ const std::vector<RuntimeText>& RuntimeTexts() {
          [](TextLabel& label) {
              label.SetText(Loc::Get("idt_CoinSuggest1") + "99999" + Loc::Get("idt_CoinSuggest2"));
          }},
+        {"Pages/Shop", "coinPanel/coinCount", Literal("99999")},
+        {"Pages/Shop", "watchBtn/watchBtnText", Literal("9999")},
+        {"Pages/Shop", "contentFields/slot2/lockedStatus/priceText", Literal("9999")},
+        {"Pages/Shop", "contentFields/slot4/noADLockedStatus/priceText", Literal("9999")},
         {"SdkHostOverlay", "rewardVideo/countdown",
          [](TextLabel& label) { label.SetTerm("idt_SdkRewardCountdown", {"99"}); }},
         // The longest scene ids of the placements.

@@ -26,14 +26,31 @@ TEST(CommandLine, DefaultsWithoutOptions) {
     EXPECT_EQ(o.size, (LaunchOptions::PixelSize{540, 960}));
     EXPECT_EQ(o.services, LaunchOptions::Services::Sdk);
     EXPECT_EQ(o.language, "Chinese");
+    EXPECT_FALSE(o.gm);
 }
 
 TEST(CommandLine, EveryOptionIsStored) {
     std::string script = WATERSORT_SOURCE_DIR "/tests/platform/app/CMakeLists.txt";  // any existing file
-    CommandLineResult result =
-        Parse({"--data-dir", "/tmp/ws", "--headless", "--frames", "120", "--script", script,
-               "--screenshot-dir", "shots", "--size", "300X400", "--now", "2024-02-29 23:59:58", "--seed",
-               "4294967295", "--services", "dummy", "--lang", "English"});
+    CommandLineResult result = Parse({"--data-dir",
+                                      "/tmp/ws",
+                                      "--headless",
+                                      "--frames",
+                                      "120",
+                                      "--script",
+                                      script,
+                                      "--screenshot-dir",
+                                      "shots",
+                                      "--size",
+                                      "300X400",
+                                      "--now",
+                                      "2024-02-29 23:59:58",
+                                      "--seed",
+                                      "4294967295",
+                                      "--services",
+                                      "dummy",
+                                      "--lang",
+                                      "English",
+                                      "--gm"});
     ASSERT_TRUE(result.options) << result.message;
     const LaunchOptions& o = *result.options;
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/ws"));
@@ -47,6 +64,7 @@ TEST(CommandLine, EveryOptionIsStored) {
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.services, LaunchOptions::Services::Dummy);
     EXPECT_EQ(o.language, "English");
+    EXPECT_TRUE(o.gm);
 }
 
 TEST(CommandLine, BadValuesExitWithStatusTwoNamingTheOption) {

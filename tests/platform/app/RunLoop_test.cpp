@@ -182,6 +182,28 @@ TEST_F(RunLoopTest, InputCommandsReachTheReceiversThroughTheRouter) {
                                         "up 40,900", "key ctrl+Z", "text 张三"}));
 }
 
+// The debug console's window items are found by their labels before the UI's elements of the same
+// page; what the console does not show is looked up in the UI.
+TEST_F(RunLoopTest, APageLocatorIsAskedBeforeTheGeneralOne) {
+    Receiver receiver;
+    auto registration = input.Add(receiver, 0);
+    hooks.SetElementLocator([](std::string_view page, std::string_view path) -> std::optional<glm::vec2> {
+        return page == "GMCanvas" && path == "gmButton" ? std::optional<glm::vec2>(glm::vec2(20, 30))
+                                                        : std::nullopt;
+    });
+    hooks.SetPageLocator(
+        "GMCanvas", [](std::string_view, std::string_view label) -> std::optional<glm::vec2> {
+            return label == "FPS" ? std::optional<glm::vec2>(glm::vec2(150, 40)) : std::nullopt;
+        });
+
+    EXPECT_EQ(RunScript("click GMCanvas/FPS\nclick GMCanvas/gmButton\n"), 0);
+    EXPECT_EQ(receiver.events,
+              (std::vector<std::string>{"down 150,40", "up 150,40", "down 20,30", "up 20,30"}));
+
+    hooks.SetPageLocator("GMCanvas", {});
+    EXPECT_EQ(RunScript("click GMCanvas/FPS\n"), 1);
+}
+
 TEST_F(RunLoopTest, TargetsThatCannotBeFoundFailTheRun) {
     hooks.SetBottleLocator([](int) { return std::nullopt; });
     const std::pair<const char*, const char*> cases[] = {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/debugui/ConsoleUi.h"
 #include "platform/debugui/DebugOverlay.h"
 #include "platform/input/KeyPress.h"
 #include "platform/render/OffscreenCanvas.h"
@@ -132,6 +133,64 @@ TEST_F(DebugOverlayTest, ATapOnItsButtonIsTheConsolesNotTheGames) {
     DrawFrames(2);
     EXPECT_EQ(uiClicks, 2);
     EXPECT_EQ(consoleClicks, 1);
+}
+
+// Drawn at twice its units, the console's items are found, tapped and dragged in screen pixels.
+TEST_F(DebugOverlayTest, AScaledWindowIsFoundTappedAndDraggedInScreenPixels) {
+    engine::ConsoleUi::Rect rect{40, 60, 200, 150};
+    int clicks = 0;
+    overlay->SetContents([&] {
+        engine::ConsoleUi::BeginWindow("DEBUGGER", rect);
+        if (engine::ConsoleUi::Button("FPS:60##fps", {80, 30})) {
+            ++clicks;
+        }
+        engine::ConsoleUi::EndWindow();
+    });
+    overlay->Surface().SetScale(2.0f);
+    overlay->SetShown(true);
+    DrawFrames(2);
+
+    const std::optional<glm::vec2> button = overlay->Surface().FindItem("FPS");
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(overlay->Surface().FindItem("fps"));  // what follows "##" is not shown
+    // The button starts one window padding (8 units) inside, below the 20-unit title bar.
+    EXPECT_NEAR(button->x, (40 + 8 + 40) * 2.0f, 2.0f);
+    EXPECT_NEAR(button->y, (60 + 20 + 8 + 15) * 2.0f, 2.0f);
+    Tap(*button);
+    DrawFrames(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(uiClicks, 0);
+
+    // Dragging the title bar moves the window by the pointer's way in units.
+    const glm::vec2 handle{(40 + 100) * 2.0f, (60 + 10) * 2.0f};
+    router.PointerDown(engine::PointerEvent{engine::kMousePointer, handle});
+    DrawFrames(1);
+    router.PointerMove(engine::PointerEvent{engine::kMousePointer, handle + glm::vec2(60, 40)});
+    DrawFrames(1);
+    router.PointerUp(engine::PointerEvent{engine::kMousePointer, handle + glm::vec2(60, 40)});
+    DrawFrames(2);
+    EXPECT_NEAR(rect.x, 70.0f, 0.5f);
+    EXPECT_NEAR(rect.y, 80.0f, 0.5f);
+    EXPECT_EQ(uiClicks, 0);
+
+    // Moved by its owner, it goes where it is told.
+    rect.x = 10;
+    DrawFrames(1);
+    EXPECT_EQ(rect.x, 10.0f);
+}
+
+// The performance figures sit over the game's buttons: a tap on them is the game's.
+TEST_F(DebugOverlayTest, APanelThatTakesNoInputLetsTapsThrough) {
+    overlay->SetContents([] {
+        engine::ConsoleUi::BeginPanel("Monitor", {500, 10});
+        engine::ConsoleUi::Text("Frame  16.7 ms");
+        engine::ConsoleUi::EndPanel();
+    });
+    overlay->SetShown(true);
+    DrawFrames(3);
+    Tap({480, 20});
+    DrawFrames(2);
+    EXPECT_EQ(uiClicks, 1);
 }
 
 TEST(DebugSurface, KeysAndTextGoToAFocusedTextBox) {

@@ -1,4 +1,5 @@
 #include "platform/render/ParticleSimulation.h"
+#include "platform/render/RenderQuality.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,42 @@ TEST(ParticleSimulationTest, BurstEmitsOnceAndParticlesDieAtTheirLifetime) {
     effect.Update(0.5f, {0.0f, 0.0f});
     EXPECT_FALSE(effect.IsEmitting());
     EXPECT_FALSE(effect.IsAlive());
+}
+
+// Lower quality levels emit their share of every burst, the fractions carried over.
+TEST(ParticleSimulationTest, QualityLevelsEmitTheirShareOfTheParticles) {
+    const std::pair<int, std::size_t> cases[] = {{0, 7u}, {1, 15u}, {2, 30u}};  // Low, Medium, High
+    for (const auto& [level, expected] : cases) {
+        RenderQuality::SetIndex(level);
+        ParticleSimulation effect(BurstOnly(30, 5.0f));
+        effect.Play();
+        effect.Update(0.1f, {0.0f, 0.0f});
+        EXPECT_EQ(effect.Particles().size(), expected) << RenderQuality::Current().name;
+    }
+    RenderQuality::SetIndex(0);
+    ParticleSettings twoBursts = BurstOnly(30, 5.0f);
+    twoBursts.bursts.push_back({0.5f, 30});
+    ParticleSimulation twice(twoBursts);
+    twice.Play();
+    twice.Update(0.1f, {0.0f, 0.0f});
+    twice.Update(0.5f, {0.0f, 0.0f});
+    EXPECT_EQ(twice.Particles().size(), 15u) << "7.5 and 7.5 particles make 15";
+    RenderQuality::SetIndex(static_cast<int>(RenderQuality::Levels().size()) - 1);
+}
+
+TEST(RenderQualityTest, StepsAreClampedAndEachChangeIsARevision) {
+    const int highest = static_cast<int>(RenderQuality::Levels().size()) - 1;
+    RenderQuality::SetIndex(highest);
+    EXPECT_EQ(RenderQuality::Current().name, "High");
+    const auto revision = RenderQuality::Revision();
+    RenderQuality::SetIndex(highest + 1);
+    EXPECT_EQ(RenderQuality::Index(), highest);
+    EXPECT_EQ(RenderQuality::Revision(), revision);
+    RenderQuality::SetIndex(-3);
+    EXPECT_EQ(RenderQuality::Index(), 0);
+    EXPECT_EQ(RenderQuality::Current().spriteSampling, TextureSampling::Nearest);
+    EXPECT_NE(RenderQuality::Revision(), revision);
+    RenderQuality::SetIndex(highest);
 }
 
 TEST(ParticleSimulationTest, BurstsAtLaterTimesAndLoopingCycles) {

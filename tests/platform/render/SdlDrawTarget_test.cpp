@@ -3,7 +3,10 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenCanvas.h"
+#include "platform/render/RenderQuality.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/SpriteImage.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Clock.h"
 
@@ -79,6 +82,63 @@ TEST_F(SdlDrawTargetTest, UprightSpritesAreCopiedWhereTrianglesWouldDrawThem) {
     EXPECT_NEAR(drawn.top, copied.top, 1);
     EXPECT_NEAR(drawn.bottom, copied.bottom, 1);
     EXPECT_NEAR(drawn.count, copied.count, 100);
+}
+
+// The performance monitor's figures: calls of a frame, and textures for as long as they live.
+TEST_F(SdlDrawTargetTest, DrawCallsAndTexturesAreCounted) {
+    SdlDrawTarget& target = canvas->SdlTarget();
+    const RenderStats before = RenderStats::Current();
+    RenderStats::FrameBegan();
+    renderer.Render(target);
+    sprite->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+    renderer.Render(target);
+    RenderStats::FrameBegan();
+    const RenderStats drawn = RenderStats::Current();
+    EXPECT_EQ(drawn.drawCalls, 2u);  // one copy, one triangle list
+    EXPECT_GT(drawn.textures, before.textures);
+    EXPECT_GE(drawn.textureBytes, before.textureBytes + 40u * 20u * 4u);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    {
+        auto texture =
+            target.MakeTexture(PixelView{white, 1, 1, 4, PixelFormat::Rgba32}, TextureSampling::Nearest);
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(RenderStats::Current().textures, drawn.textures + 1);
+        EXPECT_EQ(RenderStats::Current().textureBytes, drawn.textureBytes + 4);
+    }
+    EXPECT_EQ(RenderStats::Current().textures, drawn.textures);
+    target.ForgetTextures();
+    EXPECT_LT(RenderStats::Current().textures, drawn.textures);
+}
+
+// The lowest quality level samples sprites from the nearest pixel: an enlarged sprite shows no
+// blend between its colours.
+TEST_F(SdlDrawTargetTest, TheQualityLevelChoosesHowSpritesAreSampled) {
+    sprite->Object().SetActive(false);
+    PixelImage pixels = rendertest::SolidPixels(4, 4, {0, 0, 0, 255});
+    rendertest::FillRows(pixels, 2, 4, {255, 255, 255, 255});
+    SpriteSettings settings;
+    settings.pixelsPerUnit = 4.0f;  // one unit, drawn 100 pixels high
+    SceneObject& object = SceneObject::Create("Stripes");
+    object.AddComponent<SpriteRenderer>(
+        std::make_shared<const Sprite>(SpriteImage::FromPixels(std::move(pixels), "stripes"), settings));
+
+    auto greys = [&] {
+        renderer.Render(canvas->SdlTarget());
+        int count = 0;
+        for (int y = 50; y < 150; ++y) {
+            const float r = canvas->PixelAt(100, y).r;
+            count += r > 0.1f && r < 0.9f ? 1 : 0;
+        }
+        return count;
+    };
+    const int highest = static_cast<int>(RenderQuality::Levels().size()) - 1;
+    RenderQuality::SetIndex(highest);
+    EXPECT_GT(greys(), 10);
+    RenderQuality::SetIndex(0);
+    EXPECT_EQ(greys(), 0);
+    RenderQuality::SetIndex(highest);
+    EXPECT_GT(greys(), 10);
 }
 
 // A tiled sprite covers its rectangle with whole and cut tiles that meet at fractions of a pixel;

@@ -9,6 +9,8 @@
 #   SEED_RECORD   optional: the save file starts as a new record with these JSON members
 #   ARGS          more arguments for the game, separated by '|'
 #   EXPECT_PNG    screenshots (under WORK_DIR/shots) that must be PNG images, separated by '|'
+#   RESTART_SCRIPT  optional: after a clean run, the game starts again on the same data folder
+#                 (an app restart) and runs this script
 #   CHECK_SAVE    when set, the script must write the dump "final.json" and the save file must
 #                 decrypt to the record in it
 #   ONE_CUT       consecutive screenshots (under WORK_DIR/shots), separated by '|', that change
@@ -37,6 +39,17 @@ if(PLAY_LEVELS)
   set(script "${WORK_DIR}/play.txt")
   set(text "# Generated: the first ${PLAY_LEVELS} levels with the solver's moves.\nads ready finish\nframes 170\n")
   math(EXPR last "${PLAY_LEVELS} - 1")
+  # Reaching a level that opens a normal-challenge level offers it at once; the run declines.
+  file(READ "${DATABASE}" database)
+  string(JSON unlock_count LENGTH "${database}" normalChallengeUnlockLevels)
+  set(offer_levels "")
+  if(unlock_count GREATER 0)
+    math(EXPR last_unlock "${unlock_count} - 1")
+    foreach(i RANGE 0 ${last_unlock})
+      string(JSON unlock GET "${database}" normalChallengeUnlockLevels ${i})
+      list(APPEND offer_levels ${unlock})
+    endforeach()
+  endif()
   # A pour move takes under 2.5 s; its bottle is capped well before the board checks itself.
   set(MOVE_SECONDS 2.5)
   set(LANDED_SECONDS 1.9)
@@ -49,6 +62,10 @@ if(PLAY_LEVELS)
     math(EXPR number "${level} + 1")
     math(EXPR coins "${number} * ${COINS_PER_LEVEL}")
     string(APPEND text "# Level ${number}\nexpect /level/index == ${level}\nexpect /pages/Main == true\n")
+    if(number IN_LIST offer_levels)
+      string(APPEND text "wait 1\nexpect /pages/FirstNormalChallenge == true\nclick FirstNormalChallenge/closeBtn\nwait 1\n"
+                         "expect /pages/FirstNormalChallenge == false\n")
+    endif()
     string(REPLACE "\n" ";" move_lines "${moves}")
     set(move_text "")
     foreach(move IN LISTS move_lines)
@@ -87,6 +104,16 @@ message("${out}")
 set(failures "")
 if(NOT status EQUAL 0)
   list(APPEND failures "exit status ${status}")
+endif()
+
+if(RESTART_SCRIPT AND status EQUAL 0)
+  execute_process(COMMAND "${WATERSORT}" --headless --data-dir "${WORK_DIR}/data"
+                          --screenshot-dir "${WORK_DIR}/shots" --script "${RESTART_SCRIPT}" ${extra_args}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 240)
+  message("after the restart:\n${out}")
+  if(NOT status EQUAL 0)
+    list(APPEND failures "exit status ${status} after the restart")
+  endif()
 endif()
 
 string(REPLACE "|" ";" images "${EXPECT_PNG}")
