@@ -52,6 +52,11 @@ public:
 
     void ForgetTextures();
 
+    // A clear is carried out when something is next drawn, so a clear followed by another one
+    // (the display's, then the camera's) fills the target once. Call before the renderer's pixels
+    // are shown or read: it carries out what is pending and finishes queued work.
+    void Finish();
+
     // Since the last Clear: SDL_RenderGeometry calls and sprites copied upright.
     std::size_t GeometryCalls() const { return geometryCalls_; }
     std::size_t UprightCopies() const { return uprightCopies_; }
@@ -97,6 +102,8 @@ private:
     const ImageTexture* TextureFor(const SpriteImage& image);
     // Sprite textures follow the sampling of the quality level in use.
     void FollowQualityLevel();
+    // The clear asked for last, if nothing was drawn since.
+    void ClearIfPending();
     SDL_Texture* StretchedTextureFor(const SpriteImage& image, int width, int height);
     void MakeRoomForStretchedCopy(std::size_t bytes);
     void DropPassingStretchedCopies(std::uint64_t frame);
@@ -115,6 +122,7 @@ private:
     // Lives as long as this target draws on renderer_; see SdlTexture.
     std::shared_ptr<const void> rendererLife_;
     std::optional<PixelRect> clip_;
+    std::optional<SDL_Color> pendingClear_;
     std::unordered_map<std::uint64_t, ImageTexture> textures_;
     std::unordered_map<StretchKey, StretchedCopy, StretchKeyHash> stretched_;
     std::size_t stretchedBytes_ = 0;

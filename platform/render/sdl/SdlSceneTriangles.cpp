@@ -150,6 +150,7 @@ void SdlDrawTarget::DrawTriangles(const SpriteImage* image, std::span<const Draw
     if (!renderer_ || indices.empty()) {
         return;
     }
+    ClearIfPending();
     if (!software_) {
         const ImageTexture* made = image ? TextureFor(*image) : nullptr;
         DrawSceneGeometry(made ? made->texture.get() : nullptr, vertices, indices);

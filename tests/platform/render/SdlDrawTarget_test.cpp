@@ -195,6 +195,24 @@ TEST_F(SdlDrawTargetTest, TintAppliesToCopiesAndDoesNotStickToTheImage) {
     EXPECT_EQ(FindColor(*canvas, Color::FromBytes(250, 120, 20)).count, 40 * 20);
 }
 
+// A clear waits for the next drawing, so the display's clear under the camera's costs nothing; what
+// is read or shown is still what was asked for, and the clear ignores the clip as SDL's does.
+TEST_F(SdlDrawTargetTest, ClearsThatAreDrawnOverOrReadShowWhatWasAsked) {
+    SdlDrawTarget& target = canvas->SdlTarget();
+    const Color red = Color::FromBytes(255, 0, 0), green = Color::FromBytes(0, 255, 0);
+    target.Clear(red);
+    EXPECT_EQ(FindColor(*canvas, red).count, 200 * 200);
+
+    target.Clear(red);
+    target.SetClip(PixelRect{0, 0, 10, 10});
+    target.Clear(green);
+    target.SetClip(std::nullopt);
+    target.Fill(PixelRect{50, 50, 20, 10}, Rgba8{0, 0, 255, 255});
+    EXPECT_EQ(FindColor(*canvas, red).count, 0);
+    EXPECT_EQ(FindColor(*canvas, green).count, 200 * 200 - 20 * 10);
+    EXPECT_EQ(FindColor(*canvas, Color::FromBytes(0, 0, 255)).count, 20 * 10);
+}
+
 // Flat upright rectangles are filled and triangles of a one-colour image drawn untextured: the
 // pixels must be those the plain triangles (SDL_RenderGeometry) draw.
 TEST(SdlDrawTargetShortcuts, DrawTheSamePixelsAsPlainTriangles) {
