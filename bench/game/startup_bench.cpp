@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -97,12 +98,24 @@ fs::path FreshFolder(const std::string& name) {
     return folder;
 }
 
-// The script that plays levels 1 to 10 with the level generator's solutions.
+// The script that plays levels 1 to 10 with the level generator's solutions, declining the
+// normal-challenge offer that opens on reaching a level that unlocks one.
 bool WriteTenLevelScript(const fs::path& script) {
     std::ofstream out(script);
     out << "ads ready finish\nframes 170\n";
     const fs::path database = fs::path(WATERSORT_SOURCE_DIR) / "assets/Resources/PuzzleDatabase.json";
+    std::vector<int> offerLevels;
+    try {
+        std::ifstream in(database);
+        nlohmann::json::parse(in).at("normalChallengeUnlockLevels").get_to(offerLevels);
+    } catch (const std::exception&) {
+        return false;
+    }
     for (int level = 0; level < 10; ++level) {
+        if (std::find(offerLevels.begin(), offerLevels.end(), level + 1) != offerLevels.end()) {
+            out << "wait 1\nexpect /pages/FirstNormalChallenge == true\nclick "
+                   "FirstNormalChallenge/closeBtn\nwait 1\n";
+        }
         const std::string command =
             fmt::format("'{}' solve '{}' --kind normal --level {}", (BinaryDir() / "levelgen").string(),
                         database.string(), level);
