@@ -4,6 +4,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/FrameSystems.h"
+#include "platform/notify/LocalNotifications.h"
 #include "platform/render/RenderModule.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/Tweens.h"
@@ -12,8 +13,8 @@
 namespace watersort {
 namespace {
 
-std::array<engine::FrameHook, 2>& Hooks() {
-    static std::array<engine::FrameHook, 2> hooks;
+std::array<engine::FrameHook, 3>& Hooks() {
+    static std::array<engine::FrameHook, 3> hooks;
     return hooks;
 }
 
@@ -38,6 +39,9 @@ void StartEngineModules(const engine::LaunchOptions& options) {
                                          [] { engine::Tweens::Update(ScaledDelta(), UnscaledDelta()); });
     hooks[1] = engine::FrameSystems::Add(engine::FramePhase::AfterFrame,
                                          [] { engine::Audio::Update(ScaledDelta(), UnscaledDelta()); });
+    // A desktop has no system to show local notifications: the game shows the due ones itself.
+    hooks[2] = engine::FrameSystems::Add(engine::FramePhase::AfterFrame,
+                                         [] { engine::LocalNotifications::ShowDue(); });
 }
 
 void StopEngineModules() {

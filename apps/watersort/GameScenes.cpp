@@ -6,7 +6,9 @@
 #include "game/board/BoardScene.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameInitializer.h"
+#include "game/flow/OfflineTimeManager.h"
 #include "game/pages/PageComponentTypes.h"
+#include "game/pages/TesterCommands.h"
 #include "platform/base/Log.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Runtime.h"
@@ -31,6 +33,9 @@ void BuildGameScene(engine::Scene& scene) {
         canvas->SetName(std::string(corvane::UIManager::RootCanvasName));
     }
     game::AddPageShortcuts(scene);
+    game::AddTesterPagesConsoleSection();
+    scene.CreateObject(std::string(Velmor::OfflineTimeManager::kTypeName))
+        .AddComponent<Velmor::OfflineTimeManager>();
     // Last: its start-up fills the pools the board made and starts the saved level.
     scene.CreateObject(std::string(game::GameController::kTypeName)).AddComponent<game::GameController>();
 }

@@ -21,6 +21,7 @@ constexpr engine::JsonFieldList kAppConfigFields{
     JsonField{"splashBgColor", &AppConfig::splashBgColor, SplashColor{}},
     JsonField{"ProtocolURL", &AppConfig::ProtocolURL},
     JsonField{"PrivacyURL", &AppConfig::PrivacyURL},
+    JsonField{"WebServerURL", &AppConfig::WebServerURL},
     JsonField{"AdCheckInterval", &AppConfig::AdCheckInterval},
     JsonField{"AdLoadInterval", &AppConfig::AdLoadInterval},
     JsonField{"ServiceIds", &AppConfig::ServiceIds},

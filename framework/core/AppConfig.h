@@ -21,6 +21,9 @@ struct AppConfig {
     // Pages opened by the agreement dialog.
     std::string ProtocolURL;
     std::string PrivacyURL;
+    // Base address of the publisher's web server ("https://host"), where its policy pages and
+    // its verification service live; `--web-server` overrides it for one run.
+    std::string WebServerURL;
     float AdCheckInterval = 10;
     float AdLoadInterval = 20;
     // Keys, placement, unit and channel ids of outside ad networks and analytics services, by

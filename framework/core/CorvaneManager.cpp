@@ -6,9 +6,12 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/core/ResourcesManager.h"
 #include "framework/debug/GMManager.h"
+#include "framework/notify/AndroidNotificationSender.h"
+#include "framework/notify/NotificationsManager.h"
 #include "framework/record/RecordManager.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
+#include "framework/services/app/AppManager.h"
 #include "framework/time/TimeManager.h"
 #include "framework/tween/TweenManager.h"
 #include "framework/ui/UIManager.h"
@@ -42,8 +45,11 @@ constexpr std::array kBootstrapSteps{
     BootstrapStep{"RecordManager", [] { RecordManager::Init(); }},
     BootstrapStep{"TimeManager", [] { TimeManager::Init(); }},
     BootstrapStep{"AudioManager", [] { AudioManager::Init(); }},
+    BootstrapStep{"NotificationsManager", [] { NotificationsManager::Init(); }},
     BootstrapStep{"TweenManager", [] { TweenManager::Init(300, 30, 0, true); }},
-    // Analytics before ads: the reward buttons report to analytics.
+    // App services first of the three façades; analytics before ads: the reward buttons report
+    // to analytics.
+    BootstrapStep{"AppManager", [] { AppManager::Init(); }},
     BootstrapStep{"AnalyticsManager", [] { AnalyticsManager::Init(); }},
     BootstrapStep{"AdsManager", [] { AdsManager::Init(); }},
     BootstrapStep{"UIManager", [] { UIManager::Init(); }},
@@ -90,6 +96,7 @@ std::shared_ptr<const corvane::AppConfig> CorvaneManager::AppConfig() {
 
 void CorvaneManager::ResetForTests() {
     Shared() = State{};
+    AndroidNotificationSender::ResetClassState();
 }
 
 }  // namespace corvane

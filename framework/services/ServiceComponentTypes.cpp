@@ -3,6 +3,8 @@
 #include "framework/services/ads/AdButton.h"
 #include "framework/services/ads/AdsDummyCanvas.h"
 #include "framework/services/ads/AdsInterVideoTipCanvas.h"
+#include "framework/services/app/ProtocolCanvas.h"
+#include "framework/services/app/RateCanvas.h"
 #include "framework/services/ads/UIShiny.h"
 #include "platform/core/ComponentTypes.h"
 #include "platform/core/Prefab.h"
@@ -54,6 +56,17 @@ void ReadAdsDummyCanvas(AdsDummyCanvas& canvas, const Json& values, const engine
     });
 }
 
+void ReadRateCanvas(RateCanvas& canvas, const Json& values, const engine::PrefabContext& context) {
+    canvas.SetParts(RateCanvas::Parts{ComponentAt<engine::Button>(values, "marketBtn", context),
+                                      ComponentAt<engine::Button>(values, "closeBtn", context)});
+}
+
+void ReadProtocolCanvas(ProtocolCanvas& canvas, const Json& values, const engine::PrefabContext& context) {
+    canvas.SetParts(ProtocolCanvas::Parts{ComponentAt<engine::Button>(values, "btnProtocol", context),
+                                          ComponentAt<engine::Button>(values, "btnPrivacy", context),
+                                          ComponentAt<engine::Button>(values, "btnAgree", context)});
+}
+
 }  // namespace
 
 void RegisterServiceComponentTypes() {
@@ -62,6 +75,8 @@ void RegisterServiceComponentTypes() {
     engine::ComponentTypes::Register<UIShiny>("UIShiny", ReadUIShiny);
     engine::ComponentTypes::Register<AdsInterVideoTipCanvas>("AdsInterVideoTipCanvas");
     engine::ComponentTypes::Register<AdsDummyCanvas>("AdsDummyCanvas", ReadAdsDummyCanvas);
+    engine::ComponentTypes::Register<RateCanvas>("RateCanvas", ReadRateCanvas);
+    engine::ComponentTypes::Register<ProtocolCanvas>("ProtocolCanvas", ReadProtocolCanvas);
 }
 
 }  // namespace corvane

@@ -67,16 +67,15 @@ engine::SceneObject* TemplatePage::FindByAddress(std::string_view address) const
         if (field.empty() || binding->AddressName() != field) {
             continue;
         }
+        // Each binding of that name reads the rest afresh: a plain element and a list may share it.
         std::string_view rest = address;
         const std::optional<std::size_t> index = AsIndex(TakeSegment(rest));
-        if (index) {
-            address = rest;
-        }
+        const std::string_view below = index ? rest : address;
         engine::SceneObject* object = binding->AddressedObject(index);
         if (!object) {
             continue;
         }
-        return address.empty() ? object : object->Find(address);
+        return below.empty() ? object : object->Find(below);
     }
     return nullptr;
 }

@@ -23,8 +23,8 @@ struct ManifestGroups {
 
 }  // namespace
 
-const std::array<UIConfig::PageField, 16>& UIConfig::PageFields() {
-    static const std::array<PageField, 16> fields{{
+const std::array<UIConfig::PageField, 18>& UIConfig::PageFields() {
+    static const std::array<PageField, 18> fields{{
         {"Splash", &UIConfig::Splash},
         {"Start", &UIConfig::Start},
         {"Main", &UIConfig::Main},
@@ -41,6 +41,8 @@ const std::array<UIConfig::PageField, 16>& UIConfig::PageFields() {
         {"NormalChallenge", &UIConfig::NormalChallenge},
         {"FirstNormalChallenge", &UIConfig::FirstNormalChallenge},
         {"NormalChallengeLevelSettle", &UIConfig::NormalChallengeLevelSettle},
+        {"Record", &UIConfig::Record},
+        {"Test", &UIConfig::Test},
     }};
     return fields;
 }

@@ -36,6 +36,9 @@ struct UIConfig {
     std::string NormalChallenge;
     std::string FirstNormalChallenge;
     std::string NormalChallengeLevelSettle;
+    // Tester pages: nothing in the game opens them (withdrawal records, trial wallet).
+    std::string Record;
+    std::string Test;
     // Manifest groups, searched in order.
     std::vector<SpriteAtlas> spriteAtlas;
 
@@ -49,7 +52,7 @@ struct UIConfig {
 
     // Every page field by its name, in declaration order (the state dump's "pages").
     using PageField = std::pair<std::string_view, PageTemplate>;
-    static const std::array<PageField, 16>& PageFields();
+    static const std::array<PageField, 18>& PageFields();
 };
 
 void from_json(const nlohmann::ordered_json& json, UIConfig& config);

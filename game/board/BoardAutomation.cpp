@@ -69,7 +69,8 @@ nlohmann::ordered_json BoardAutomation::Dump() {
             selected = static_cast<int>(i);
         }
     }
-    return {{"bottles", std::move(bottles)},
+    return {{"count", board.size()},
+            {"bottles", std::move(bottles)},
             {"selected", std::move(selected)},
             {"moves", BottlesManager::MoveOpStack().size()},
             {"finished", BottlesManager::Finished()},

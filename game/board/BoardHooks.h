@@ -46,6 +46,9 @@ public:
     virtual void SetBottleIsTouched(bool touched) = 0;
     virtual void SetIsBottleFull(bool full) = 0;
     virtual void SetIsColorWrong(bool wrong) = 0;
+    // Why the latest refused pour was refused (read by the guide's tips).
+    virtual bool IsBottleFull() const = 0;
+    virtual bool IsColorWrong() const = 0;
     virtual void FinishLevel() = 0;
 
     // Events of the board: the first tap of a level, a stuck board, a tap of the first level.
@@ -82,6 +85,8 @@ public:
     void SetBottleIsTouched(bool touched) override { bottleIsTouched = touched; }
     void SetIsBottleFull(bool full) override { isBottleFull = full; }
     void SetIsColorWrong(bool wrong) override { isColorWrong = wrong; }
+    bool IsBottleFull() const override { return isBottleFull; }
+    bool IsColorWrong() const override { return isColorWrong; }
     void FinishLevel() override {}
 
     void OnLevelStart() override {}

@@ -333,6 +333,7 @@ void GameController::ResetClassState() {
     enterChallengeLevel_ = false;
     enterNormalChallengeLevel_ = false;
     newNormalChallengeEnteredIndex_ = 0;
+    canRefresh_ = false;
     playingLevelIndex_ = 0;
     completions_ = 0;
     lastCompletePage_.clear();

@@ -77,6 +77,9 @@ public:
     static void SetEnterNormalChallengeLevel(bool entered) { enterNormalChallengeLevel_ = entered; }
     static int NewNormalChallengeEnteredIndex() { return newNormalChallengeEnteredIndex_; }
     static void SetNewNormalChallengeEnteredIndex(int index) { newNormalChallengeEnteredIndex_ = index; }
+    // Raised when the withdrawal records are first listed; nothing reads it yet.
+    static bool CanRefresh() { return canRefresh_; }
+    static void SetCanRefresh(bool refresh) { canRefresh_ = refresh; }
 
     // The series a started level belongs to, as the flags tell it (challenge first).
     static LevelMode CurrentMode();
@@ -138,6 +141,7 @@ private:
     static inline bool enterChallengeLevel_ = false;
     static inline bool enterNormalChallengeLevel_ = false;
     static inline int newNormalChallengeEnteredIndex_ = 0;
+    static inline bool canRefresh_ = false;
     // What the dump reports of the level on the board.
     // The controller of the loaded game scene; a Component reference, as the class is still
     // incomplete here.

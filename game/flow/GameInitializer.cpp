@@ -7,15 +7,14 @@
 #include "framework/time/ScenesManager.h"
 #include "game/flow/ConfigManager.h"
 #include "game/flow/Loc.h"
+#include "game/flow/SplashArt.h"
 #include "game/flow/StateDumpSections.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/base/Log.h"
 #include "platform/core/ComponentTypes.h"
 #include "platform/core/Prefab.h"
-#include "platform/render/Color.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/time/Clock.h"
-#include "platform/ui/RectPlacement.h"
 
 namespace game {
 namespace {
@@ -40,13 +39,14 @@ void GameInitializer::OnCADPAClick() {
 }
 
 void GameInitializer::OnCreated() {
+    // The game speaks Chinese; --lang lets testers and screenshots pick another language. Chosen
+    // before the framework starts, so that the reminders it schedules speak it too.
+    Loc::ChangeLanguageTo(engine::LaunchOptions::Current().language);
     corvane::CorvaneManager::Init();
     RegisterStateDumpSections();
     if (auto audio = ConfigManager::AudioConfig()) {
         corvane::AudioManager::PlayMusic(audio->GetRandomMusic(), 1.0f);
     }
-    // The game speaks Chinese; --lang lets testers and screenshots pick another language.
-    Loc::ChangeLanguageTo(engine::LaunchOptions::Current().language);
     DressSplash();
     if (engine::Button* button = CADPABtn_.Get()) {
         button->WhenClicked().Add([self = engine::Ref<GameInitializer>(this)] {
@@ -58,22 +58,8 @@ void GameInitializer::OnCreated() {
 }
 
 void GameInitializer::DressSplash() {
-    const auto appConfig = corvane::CorvaneManager::AppConfig();
-    if (!appConfig) {
-        return;
-    }
-    if (engine::Image* background = splashBg_.Get()) {
-        background->SetSpritePath(appConfig->splashBg);
-        const glm::vec4& tint = appConfig->splashBgColor;
-        background->SetTint(engine::Color{tint.r, tint.g, tint.b, tint.a});
-    }
-    if (engine::Image* logo = logoImage_.Get()) {
-        if (logo->SetSpritePath(appConfig->gameLogo)) {
-            if (auto* placement = logo->GetComponent<engine::RectPlacement>()) {
-                placement->SetSize(glm::vec2(logo->GetSprite()->Image().Size()));
-            }
-        }
-    }
+    DressSplashBackground(splashBg_.Get());
+    DressLogo(logoImage_.Get());
 }
 
 void GameInitializer::OnFirstFrame() {

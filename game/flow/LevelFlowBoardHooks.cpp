@@ -4,8 +4,10 @@
 
 #include "framework/audio/AudioManager.h"
 #include "framework/core/Messenger.h"
+#include "framework/notify/VibrateManager.h"
 #include "framework/record/RecordManager.h"
 #include "framework/ui/UIManager.h"
+#include "game/board/GuideController.h"
 #include "game/flow/ConfigManager.h"
 #include "game/flow/GameController.h"
 
@@ -61,6 +63,14 @@ void LevelFlowBoardHooks::SetIsColorWrong(bool wrong) {
     GameController::SetIsColorWrong(wrong);
 }
 
+bool LevelFlowBoardHooks::IsBottleFull() const {
+    return GameController::IsBottleFull();
+}
+
+bool LevelFlowBoardHooks::IsColorWrong() const {
+    return GameController::IsColorWrong();
+}
+
 void LevelFlowBoardHooks::FinishLevel() {
     controller_.FinishLevel();
 }
@@ -104,6 +114,16 @@ void LevelFlowBoardHooks::UpdateChallengeSteps() {
     if (ChallengeStepsDisplay()) {
         ChallengeStepsDisplay()();
     }
+}
+
+void LevelFlowBoardHooks::BottleGuideDisplay() {
+    if (GuideController* guide = GuideController::Instance()) {
+        guide->BottleGuideDisplay();
+    }
+}
+
+void LevelFlowBoardHooks::WeakVibrate() {
+    corvane::VibrateManager::WeakVibrate();
 }
 
 void LevelFlowBoardHooks::OpenChallengeLevelFailed() {

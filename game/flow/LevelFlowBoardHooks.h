@@ -38,6 +38,8 @@ public:
     void SetBottleIsTouched(bool touched) override;
     void SetIsBottleFull(bool full) override;
     void SetIsColorWrong(bool wrong) override;
+    bool IsBottleFull() const override;
+    bool IsColorWrong() const override;
     void FinishLevel() override;
 
     void OnLevelStart() override;
@@ -48,9 +50,8 @@ public:
     static void SetChallengeStepsDisplay(std::function<void()> display);
     void UpdateChallengeSteps() override;
     void OpenChallengeLevelFailed() override;
-    // Nothing yet: the first-level guide and the vibration service come later.
-    void BottleGuideDisplay() override {}
-    void WeakVibrate() override {}
+    void BottleGuideDisplay() override;
+    void WeakVibrate() override;
 
     void PlayPopUpSound() override;
     void PlayVictorySound() override;

@@ -17,6 +17,8 @@
 #include "game/flow/Economy.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelFlowBoardHooks.h"
+#include "game/flow/OfflineTimeManager.h"
+#include "game/pages/CashText.h"
 #include "game/pages/OpenPage.h"
 #include "game/pages/Placements.h"
 #include "game/pages/RunningLevelFlow.h"
@@ -49,10 +51,6 @@ std::string OpeningLevelNumber(int afterLevel) {
 }
 
 }  // namespace
-
-void MainPage::SetOfflineMinutesSource(OfflineMinutes source) {
-    offlineMinutes_ = std::move(source);
-}
 
 void MainPage::ResetClassState() {
     livePage.Reset();
@@ -188,9 +186,7 @@ void MainPage::UpdateCashPool(double cash) {
     if (!textCashPool_) {
         return;
     }
-    // Cents, rounded half to even, then the shortest text that reads back the same: 12.5, 3, 0.35.
-    const double rounded = std::nearbyint(cash * 100.0) / 100.0;
-    textCashPool_->SetText(fmt::format("{}", rounded == 0.0 ? 0.0 : rounded) + engine::Loc::Get("idt_RMB"));
+    textCashPool_->SetText(CashText(cash));
 }
 
 void MainPage::ClearPage(bool) {
@@ -362,7 +358,9 @@ void MainPage::SetSpeedUp() {
 
 void MainPage::SetTimeScale() {
     corvane::RecordData& record = RecordManager::Data();
-    record.offLineTime = offlineMinutes_ ? offlineMinutes_() : 0;
+    // The speed-up kept running while the player was away.
+    const Velmor::OfflineTimeManager* offline = Velmor::OfflineTimeManager::Instance();
+    record.offLineTime = offline ? offline->GetOfflineTimeToInt(Velmor::TimeType::Minute) : 0;
     const auto minutesLeft =
         static_cast<std::int64_t>(record.LeftTime / 60.0f - static_cast<float>(record.offLineTime));
     record.offLineTime = 0;

@@ -39,12 +39,6 @@ public:
     static constexpr int NormalChallengeAfterLevel = 8;
     static constexpr int UndoChargesPerVideo = 5;
 
-    // The minutes the player was away since the last time the app left the foreground; the
-    // speed-up keeps running meanwhile. Until the offline-time stamp lands this is a hook, which
-    // answers 0 when nobody set it.
-    using OfflineMinutes = std::function<int()>;
-    static void SetOfflineMinutesSource(OfflineMinutes source);
-
     void OnOpen() override;
     void OnClose() override;
 
@@ -212,7 +206,6 @@ private:
     float updateTimer_ = 0.0f;
 
     static inline bool canShow_ = false;
-    static inline OfflineMinutes offlineMinutes_;
 };
 
 }  // namespace game

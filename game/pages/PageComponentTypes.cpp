@@ -2,21 +2,27 @@
 
 #include "framework/ui/TemplatePage.h"
 #include "framework/ui/UIManager.h"
+#include "game/board/GuideController.h"
 #include "game/pages/ChallengeLevelExitPage.h"
 #include "game/pages/ChallengeLevelFailedPage.h"
 #include "game/pages/ChallengeLevelSettlePage.h"
 #include "game/pages/ChallengePage.h"
 #include "game/pages/ChallengePageContentField.h"
 #include "game/pages/ContentField.h"
+#include "game/pages/ExtraBottlePage.h"
 #include "game/pages/FirstNormalChallengePage.h"
+#include "game/pages/InfoPage.h"
 #include "game/pages/MainPage.h"
 #include "game/pages/NormalChallengeContentField.h"
 #include "game/pages/NormalChallengePage.h"
 #include "game/pages/NormalChallengeSettlePage.h"
 #include "game/pages/NowAvailableImage.h"
+#include "game/pages/PageDump.h"
 #include "game/pages/PageShortcuts.h"
 #include "game/pages/SettlePage.h"
 #include "game/pages/ShopPage.h"
+#include "game/pages/SpeedUpPage.h"
+#include "game/pages/StartAndCashPageTypes.h"
 #include "game/pages/UIEffect.h"
 #include "platform/app/automation/AutomationHooks.h"
 #include "platform/core/ComponentTypes.h"
@@ -27,13 +33,7 @@ namespace game {
 
 namespace {
 
-nlohmann::ordered_json PageDump(std::string_view name) {
-    const auto& pages = corvane::UIManager::Pages();
-    auto found = pages.find(name);
-    auto* page = found == pages.end() ? nullptr : dynamic_cast<corvane::TemplatePage*>(found->second.Get());
-    return page ? page->DumpJson() : nlohmann::ordered_json(nullptr);
-}
-
+// A page whose template values are only the page manager's own.
 template <typename Page>
 void RegisterPage() {
     engine::ComponentTypes::Register<Page>(std::string(Page::kTypeName),
@@ -104,6 +104,9 @@ void RegisterPageComponentTypes() {
     auto& hooks = engine::AutomationHooks::Main();
     hooks.SetDumpSection("mainPage", [] { return PageDump("Main"); });
     hooks.SetDumpSection("settlePage", [] { return PageDump("Settle"); });
+    hooks.SetDumpSection("extraBottlePage", [] { return PageDump("ExtraBottle"); });
+    hooks.SetDumpSection("speedUpPage", [] { return PageDump("SpeedUp"); });
+    hooks.SetDumpSection("infoPage", [] { return PageDump("Info"); });
     hooks.SetDumpSection("shopPage", [] { return ShopPageDump(); });
     engine::ComponentTypes::Register<MainPage>(
         std::string(MainPage::kTypeName), [](MainPage& page, const auto& values, const auto& context) {
@@ -114,6 +117,9 @@ void RegisterPageComponentTypes() {
         std::string(SettlePage::kTypeName), [](SettlePage& page, const auto& values, const auto& context) {
             corvane::UIBasePage::ReadPageValues(page, values, context);
         });
+    RegisterPage<ExtraBottlePage>();
+    RegisterPage<SpeedUpPage>();
+    RegisterPage<InfoPage>();
     RegisterSeriesPages();
     engine::ComponentTypes::Register<ShopPage>(std::string(ShopPage::kTypeName),
                                                [](ShopPage& page, const auto& values, const auto& context) {
@@ -126,6 +132,9 @@ void RegisterPageComponentTypes() {
                                        : RewardLockType::Coin);
         });
     engine::ComponentTypes::Register<PageShortcuts>(std::string(PageShortcuts::kTypeName));
+    RegisterStartAndCashPageTypes();
+    // The first-level guide lives on the main page's canvas.
+    GuideController::RegisterComponentType();
 }
 
 void AddPageShortcuts(engine::Scene& scene) {

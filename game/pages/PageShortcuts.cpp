@@ -1,5 +1,6 @@
 #include "game/pages/PageShortcuts.h"
 
+#include "framework/ui/ModalDialog.h"
 #include "framework/ui/UIBasePage.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Button.h"
@@ -12,6 +13,10 @@ namespace {
 corvane::UIBasePage* OpenPageOn(const engine::SceneObject& object) {
     auto* page = object.GetComponent<corvane::UIBasePage>();
     return page && object.ActiveInHierarchy() ? page : nullptr;
+}
+
+bool IsOpenModalDialog(const engine::SceneObject& object) {
+    return object.ActiveInHierarchy() && object.GetComponent<corvane::ModalDialog>() != nullptr;
 }
 
 engine::Button* UsableButton(engine::SceneObject* object) {
@@ -42,15 +47,25 @@ bool PageShortcuts::OnKeyPress(const engine::KeyPress& press) {
     return false;
 }
 
-// Pop-ups draw on their own canvases above the root canvas; the other pages are children of the
-// root canvas and the one placed last is drawn on top.
 std::vector<corvane::UIBasePage*> PageShortcuts::OpenPagesTopFirst() {
     std::vector<corvane::UIBasePage*> pages;
+    for (const engine::SceneObject* object : ClosableTopFirst()) {
+        if (corvane::UIBasePage* page = object->GetComponent<corvane::UIBasePage>()) {
+            pages.push_back(page);
+        }
+    }
+    return pages;
+}
+
+// Pop-ups and modal dialogs draw on their own canvases above the root canvas; the other pages
+// are children of the root canvas and the one placed last is drawn on top.
+std::vector<const engine::SceneObject*> PageShortcuts::ClosableTopFirst() {
+    std::vector<const engine::SceneObject*> closable;
     const std::vector<engine::Canvas*> order = engine::UiTree::DrawOrder();
     for (auto canvas = order.rbegin(); canvas != order.rend(); ++canvas) {
         const engine::SceneObject& object = (*canvas)->Object();
-        if (corvane::UIBasePage* page = OpenPageOn(object)) {
-            pages.push_back(page);
+        if (OpenPageOn(object) || IsOpenModalDialog(object)) {
+            closable.push_back(&object);
             continue;
         }
         for (std::size_t i = object.ChildCount(); i-- > 0;) {
@@ -59,17 +74,21 @@ std::vector<corvane::UIBasePage*> PageShortcuts::OpenPagesTopFirst() {
             if (childCanvas && childCanvas->DrawsOnItsOwn()) {
                 continue;  // a pop-up, listed with its own canvas
             }
-            if (corvane::UIBasePage* page = OpenPageOn(child)) {
-                pages.push_back(page);
+            if (OpenPageOn(child)) {
+                closable.push_back(&child);
             }
         }
     }
-    return pages;
+    return closable;
 }
 
 engine::Button* PageShortcuts::CloseButtonOf(const corvane::UIBasePage& page) {
+    return CloseButtonOf(page.Object());
+}
+
+engine::Button* PageShortcuts::CloseButtonOf(const engine::SceneObject& pageOrDialog) {
     for (std::string_view name : CloseButtonNames) {
-        if (engine::Button* button = UsableButton(page.Object().Find(name))) {
+        if (engine::Button* button = UsableButton(pageOrDialog.Find(name))) {
             return button;
         }
     }
@@ -77,13 +96,17 @@ engine::Button* PageShortcuts::CloseButtonOf(const corvane::UIBasePage& page) {
 }
 
 bool PageShortcuts::PressCloseOfTopPage() {
-    for (corvane::UIBasePage* page : OpenPagesTopFirst()) {
-        if (engine::Button* close = CloseButtonOf(*page)) {
+    for (const engine::SceneObject* closable : ClosableTopFirst()) {
+        if (engine::Button* close = CloseButtonOf(*closable)) {
             if (close->Interactable()) {
-                engine::Log::Infof("PageShortcuts: Escape presses {}/{}", page->Object().Name(),
+                engine::Log::Infof("PageShortcuts: Escape presses {}/{}", closable->Name(),
                                    close->Object().Name());
                 close->Click();
             }
+            return true;
+        }
+        // A modal dialog must be answered first: what lies below it stays as it is.
+        if (IsOpenModalDialog(*closable)) {
             return true;
         }
     }
@@ -91,11 +114,12 @@ bool PageShortcuts::PressCloseOfTopPage() {
 }
 
 bool PageShortcuts::PressUndo() {
-    const std::vector<corvane::UIBasePage*> pages = OpenPagesTopFirst();
-    if (pages.empty() || pages.front()->Object().Name() != MainPageName) {
+    // A modal dialog on top counts too: the board beneath it is not to be played.
+    const std::vector<const engine::SceneObject*> top = ClosableTopFirst();
+    if (top.empty() || top.front()->Name() != MainPageName || !OpenPageOn(*top.front())) {
         return false;
     }
-    engine::Button* undo = UsableButton(pages.front()->Object().Find(UndoButtonName));
+    engine::Button* undo = UsableButton(top.front()->Find(UndoButtonName));
     if (!undo || !undo->Interactable()) {
         return false;
     }

@@ -35,8 +35,11 @@ public:
 
     // Open pages, topmost first.
     static std::vector<corvane::UIBasePage*> OpenPagesTopFirst();
+    // What Escape may close, topmost first: the open pages and the modal dialogs above them.
+    static std::vector<const engine::SceneObject*> ClosableTopFirst();
     // The page's close or return button, when it has one that is on screen.
     static engine::Button* CloseButtonOf(const corvane::UIBasePage& page);
+    static engine::Button* CloseButtonOf(const engine::SceneObject& pageOrDialog);
 
     bool OnPointerDown(const engine::PointerEvent&) override { return false; }
     bool OnKeyPress(const engine::KeyPress& press) override;

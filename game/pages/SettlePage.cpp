@@ -6,6 +6,7 @@
 #include "framework/record/RecordManager.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/services/analytics/AnalyticsManager.h"
+#include "framework/services/app/AppManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/flow/ConfigManager.h"
 #include "game/flow/Economy.h"
@@ -28,10 +29,6 @@ GameConfig CurrentGameConfig() {
 }
 
 }  // namespace
-
-void SettlePage::SetStoreReviewRequest(StoreReviewRequest request) {
-    storeReview_ = std::move(request);
-}
 
 // Appears at once and grows to full size, on real time so a speed-up never hurries it.
 void SettlePage::OnPageCreated() {
@@ -73,11 +70,7 @@ void SettlePage::OnOpen() {
     AdsManager::SetIsRewardVideoPlayed(false);
     if (level == StoreReviewLevel) {
         ++storeReviews_;
-        if (storeReview_) {
-            storeReview_();
-        } else {
-            engine::Log::Info("SettlePage: store review requested");
-        }
+        corvane::AppManager::RequestStoreReview();
     }
     if (coinText_) {
         coinText_->SetText(std::to_string(RecordManager::Data().CoinCount()));

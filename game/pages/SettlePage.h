@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "framework/ui/DialogAnimation.h"
@@ -23,11 +22,6 @@ public:
     static constexpr int RewardVideoFromLevel = 2;
     static constexpr int InterstitialFromLevel = 4;
     static constexpr int StoreReviewLevel = 5;
-
-    // Asks the store for a rating. Until the app services land this is a hook; without one the
-    // request is only logged.
-    using StoreReviewRequest = std::function<void()>;
-    static void SetStoreReviewRequest(StoreReviewRequest request);
 
     void OnOpen() override;
 
@@ -70,8 +64,6 @@ private:
     bool paid_ = false;
     int openings_ = 0;
     int storeReviews_ = 0;
-
-    static inline StoreReviewRequest storeReview_;
 };
 
 }  // namespace game

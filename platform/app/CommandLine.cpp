@@ -56,6 +56,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     std::string seed;
     std::string services = "sdk";
     std::string language = "Chinese";
+    std::string webServer;
     bool gm = false;
 
     app.add_option("--data-dir", dataDir, "Persistent data folder (default: the user's data folder)")
@@ -99,6 +100,12 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         ->type_name("NAME")
         ->capture_default_str()
         ->check(Check("expected a language name", NotEmpty));
+    app.add_option("--web-server", webServer,
+                   "Base address of the publisher's web server (default from AppConfig)")
+        ->type_name("URL")
+        ->check(Check("expected an http or https address", [](const std::string& v) {
+            return v.starts_with("https://") || v.starts_with("http://");
+        }));
 
     app.add_flag("--gm", gm, "Turn the testers' debug console on for this run");
 
@@ -139,6 +146,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     }
     options.services = services == "dummy" ? LaunchOptions::Services::Dummy : LaunchOptions::Services::Sdk;
     options.language = language;
+    if (!webServer.empty()) {
+        options.webServer = webServer;
+    }
     options.gm = gm;
     return CommandLineResult{std::move(options), 0, {}, false};
 }

@@ -32,6 +32,8 @@ struct LaunchOptions {
     std::optional<std::uint32_t> seed;  // the engine's random source
     Services services = Services::Sdk;
     std::string language = "Chinese";
+    // Base address of the publisher's web server; else the app's configured one.
+    std::optional<std::string> webServer;
     bool gm = false;  // the testers' debug console on for this run, whatever the build says
 
     static const LaunchOptions& Current();

@@ -326,6 +326,28 @@ Canvas BottleIcon() {
     return c;
 }
 
+// The first level's pointing hand: the index finger up, the other fingers curled on the palm,
+// a white cuff at the wrist. Its tip is at the top centre, where the guide points it.
+Canvas PointingHand() {
+    Canvas c = IconCanvas();
+    const Rgba skin = Hex(0xffd9b8);
+    const Rgba skinShade = Hex(0xf3b48c);
+    const Rgba outline = Hex(0x8a4b2a);
+    Shape finger = Capsule({46, 12}, {46, 50}, 9);
+    Shape palm = RoundedBox({28, 40, 72, 80}, 13);
+    Shape thumb = Capsule({31, 62}, {18, 48}, 7.5f);
+    Shape hand = SmoothUnion(Union(finger, palm), thumb, 4);
+    DrawPicture(c, hand, Linear({0, 10}, {0, 82}, Gradient(skin, skinShade)), outline);
+    for (float x : {56.0f, 66.0f}) {
+        c.Fill(Capsule({x, 46}, {x, 54}, 1.6f), outline.WithAlpha(0.7f));
+    }
+    c.Fill(Capsule({43, 18}, {43, 34}, 2.5f), kWhite.WithAlpha(0.6f));
+    Shape cuff = RoundedBox({30, 78, 70, 92}, 4);
+    c.Fill(cuff, Linear({0, 78}, {0, 92}, Gradient(Hex(0xffffff), Hex(0xd8e4f5))));
+    c.Fill(cuff.Outline(2.5f), outline);
+    return c;
+}
+
 struct IconMaker {
     const char* name;
     Canvas (*make)();
@@ -352,8 +374,9 @@ void AddIcons(SpriteSet& sprites) {
         {"icon_lock", Lock},
         {"icon_check", Check},
         {"icon_star", StarIcon},
-        {"icon_sound_on", [] { return Sound(true); }},
-        {"icon_sound_off", [] { return Sound(false); }},
+        // The settings page's sound switch looks its sprites up by these names.
+        {"yinliang_kai", [] { return Sound(true); }},
+        {"yinliang_guan", [] { return Sound(false); }},
         {"icon_music_on", [] { return Music(true); }},
         {"icon_music_off", [] { return Music(false); }},
         {"icon_clock", Clock},
@@ -364,6 +387,7 @@ void AddIcons(SpriteSet& sprites) {
         sprites.Add("icons", icon.name, icon.make());
     }
     sprites.Add("icons", "icon_bottle", BottleIcon());
+    sprites.Add("icons", "icon_hand", PointingHand());
 }
 
 }  // namespace assetgen

@@ -77,6 +77,10 @@ void AdButton::ShowReady(bool ready) {
 // The button looks as it does without a video (the idle animation and the shine stop too) until a
 // check finds one ready again.
 void AdButton::OnClick() {
+    // Switched off, the button is no video offer for the moment (the page pays another way).
+    if (!Enabled()) {
+        return;
+    }
     lastCheckTime_ = engine::Clock::RealTimeSinceStartup();
     ShowReady(false);
     isVideoReady_ = false;

@@ -9,6 +9,7 @@
 #include "platform/app/FramePacer.h"
 #include "platform/app/OffscreenDisplay.h"
 #include "platform/app/RunLoop.h"
+#include "platform/app/UrlOpener.h"
 #include "platform/app/automation/AutomationHooks.h"
 #include "platform/app/automation/LogTail.h"
 #include "platform/app/automation/Script.h"
@@ -113,6 +114,8 @@ int RunApp(const LaunchOptions& options, FrameDriver& engine, const std::functio
             ReportNoDisplay(error);
             return kExitFailure;
         }
+        // Only a player at a window can read a page we open for them.
+        UrlOpener::SetBrowserAllowed(true);
     }
     Display& current = window ? static_cast<Display&>(*window) : *display;
     CurrentDisplayScope displayScope(current);

@@ -4,6 +4,7 @@
 
 #include "platform/app/automation/AutomationHooks.h"
 #include "platform/app/automation/ScriptExtensions.h"
+#include "platform/bridge/VibrationRequests.h"
 #include "platform/bridge/desktop/DesktopSdkHost.h"
 
 namespace engine {
@@ -32,7 +33,13 @@ void ApplyAdsCommand(const std::vector<std::string>& words) {
 }
 
 void RegisterHostScriptCommands() {
-    AutomationHooks::Main().SetDumpSection("sdkHost", [] { return DesktopSdkHost::Shared()->DumpJson(); });
+    AutomationHooks::Main().SetDumpSection("sdkHost", [] {
+        nlohmann::ordered_json host = DesktopSdkHost::Shared()->DumpJson();
+        // What the game asked of the vibrator, and how often the vibrator itself was called.
+        host["vibrator"] = {{"requests", VibrationRequests::Requested()},
+                            {"vibrations", VibrationRequests::Vibrated()}};
+        return host;
+    });
     ScriptExtensions::Register("ads", CheckAdsCommand,
                                [](const std::vector<std::string>& words, std::string&) {
                                    ApplyAdsCommand(words);

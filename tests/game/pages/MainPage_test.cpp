@@ -12,7 +12,9 @@
 #include "platform/core/FrameSystems.h"
 #include "platform/input/InputRouter.h"
 #include "platform/render/Camera.h"
+#include "platform/time/BinaryDateTime.h"
 #include "platform/time/Clock.h"
+#include "platform/time/DeviceClock.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectPlacement.h"
@@ -136,7 +138,10 @@ TEST_P(SpeedUpAfterTimeAway, KeepsWholeMinutesLeftOrEnds) {
     corvane::RecordData& record = corvane::RecordManager::Data();
     record.LeftTime = away.leftSeconds;
     record.SpeedUpScale = 2;
-    MainPage::SetOfflineMinutesSource([&] { return away.minutesAway; });
+    // Stamped when the player left, half a minute more than the whole minutes away.
+    const engine::LocalDateTime now = *engine::LocalDateTime::Parse("2026-12-25 11:59:59");
+    engine::DeviceClock::Set(now);
+    record.offLineTime = engine::BinaryDateTime::FromLocal(now.AddSeconds(-(away.minutesAway * 60 + 30)));
     StartLevel(SmallLevel(RestrictType::None, 0, 0), 7);
     MainPage& page = OpenMain();
 
@@ -148,6 +153,7 @@ TEST_P(SpeedUpAfterTimeAway, KeepsWholeMinutesLeftOrEnds) {
     } else {
         EXPECT_FLOAT_EQ(engine::Clock::TimeScale(), 2.0f);
     }
+    engine::DeviceClock::Unset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SpeedUpAfterTimeAway,
@@ -291,7 +297,6 @@ TEST_F(PagesTest, OpeningAPageWithoutTemplateDoesNothing) {
     StartLevel(SmallLevel(RestrictType::None, 0, 0), 9);
     MainPage& page = OpenMain();
     const std::size_t pagesBefore = corvane::UIManager::Pages().size();
-    page.OnSettingClick();
     page.OnShopClick();
     page.OnChallengeClick();
     EXPECT_EQ(corvane::UIManager::Pages().size(), pagesBefore);

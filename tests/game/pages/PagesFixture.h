@@ -123,7 +123,6 @@ protected:
         engine::AutomationHooks::Main().Clear();
         game::GameController::ResetClassState();
         game::MainPage::ResetClassState();
-        game::MainPage::SetOfflineMinutesSource({});
         engine::Clock::SetTimeScale(1.0f);
     }
 

@@ -1,10 +1,12 @@
 // Reads and writes the player's save file, and checks state dumps, for the scenario tests of the
 // pages:
 //   record_tool write SAVE_FILE 'JSON'   a new record with the given members changed, saved
-//   record_tool check SAVE_FILE DUMP     the save decrypts to the record of a state dump
+//   record_tool check SAVE_FILE DUMP     the save decrypts to the record of a state dump (its
+//                                        offLineTime may be the stamp of the quit after it)
 //   record_tool water START END          no water was made or lost between two dumps of a level,
 //                                        and no bottle holds less than nothing or more than it can
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -36,7 +38,15 @@ int Check(const std::filesystem::path& save, const std::filesystem::path& dumpFi
     }
     std::ifstream in(dumpFile);
     const Json dump = Json::parse(in);
-    if (*saved.value != dump.at("record")) {
+    // The game stamps offLineTime when it quits, after the script's last dump: any local-time
+    // stamp stands for that moment.
+    Json savedRecord = *saved.value;
+    const auto stamp = static_cast<std::uint64_t>(savedRecord.value("offLineTime", std::int64_t{0}));
+    const bool quitStamp = (stamp >> 62) == 0b10;
+    if (quitStamp && dump.at("record").contains("offLineTime")) {
+        savedRecord["offLineTime"] = dump.at("record").at("offLineTime");
+    }
+    if (savedRecord != dump.at("record")) {
         std::fprintf(stderr, "record_tool: the save holds\n%s\nbut the game's record is\n%s\n",
                      saved.value->dump().c_str(), dump.at("record").dump().c_str());
         return 1;

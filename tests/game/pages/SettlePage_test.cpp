@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PagesFixture.h"
+#include "framework/services/app/AppManager.h"
 #include "game/pages/SettlePage.h"
 
 namespace pagestest {
@@ -58,14 +59,27 @@ TEST_F(SettlePageTest, WithoutAVideoTheRewardButtonIsGreyedUntilTheNextOpening) 
     EXPECT_EQ(page.DumpJson()["buttons"]["redEnvelope"]["interactable"], true);
 }
 
-TEST_F(SettlePageTest, StoreReviewGoesThroughTheHookAtLevelSix) {
-    int requests = 0;
-    SettlePage::SetStoreReviewRequest([&] { ++requests; });
+TEST_F(SettlePageTest, StoreReviewIsAskedOfTheAppServicesAtLevelSix) {
+    struct CountingApp : engine::Component, corvane::IAppHandler {
+        void Init() override {}
+        void RequestStoreReview() override { ++requests; }
+        void ShowUserProtocol() override {}
+        void ShowPrivacyPolicy() override {}
+        bool GetBool(std::string_view) override { return false; }
+        int requests = 0;
+    };
+    auto& app = engine::SceneObject::Create("App").AddComponent<CountingApp>();
+    corvane::AppManager::InitWith(app);
     SettlePage& page = OpenSettle(4);
     page.Close();
     OpenSettle(5);
-    EXPECT_EQ(requests, 1);
-    SettlePage::SetStoreReviewRequest({});
+    EXPECT_EQ(app.requests, 1);
+    page.Close();
+    // Once the player went to the store, the page no longer reaches the handler.
+    corvane::AppManager::SetIsStoreReviewed(true);
+    OpenSettle(5);
+    EXPECT_EQ(app.requests, 1);
+    corvane::AppManager::ResetForTests();
 }
 
 // Testers' scripts read the dump by these names.

@@ -85,7 +85,14 @@ const std::vector<RuntimeText>& RuntimeTexts() {
         {"Pages/Main", "challengeTitle/textChallengeTimeClock", Literal("23:59:59")},
         {"Pages/Main", "challengeTitle/textChallengeStepsCount", Literal("-99")},
         {"Pages/Main", "btnUndo/undoTimesBadge/textUndoTimes", Literal("999")},
+        // The guide's texts after the first tap and for either refusal.
+        {"Pages/Main", "guide/firstLevelGuide", [](TextLabel& label) { label.SetTerm("idt_Pour"); }},
+        {"Pages/Main", "guide/guideText", [](TextLabel& label) { label.SetTerm("idt_tip2"); }},
+        {"NotificationToast", "panel/title", [](TextLabel& label) { label.SetTerm("idt_Notify3Title"); }},
+        {"NotificationToast", "panel/text", [](TextLabel& label) { label.SetTerm("idt_Notify2Desc"); }},
         {"Pages/Settle", "balance/coinText", Literal("99999")},
+        {"Pages/ExtraBottle", "ownedBadge/ownedText", Literal("×999")},
+        {"Pages/SpeedUp", "timePanel/timeText", Literal("99:59:59")},
         {"Pages/Settle", "rewardPanel/coinAmountText", Literal("+9999")},
         {"Pages/Settle", "suggestText",
          [](TextLabel& label) {

@@ -50,15 +50,15 @@ std::vector<std::string> Numbered(const std::string& prefix) {
 TEST(assetgen_sprites, ManifestListsEverySpriteTheGameRefersTo) {
     ASSERT_TRUE(Manifest().contains("sprites"))
         << "missing or unreadable Sprites/manifest.json under " << ResourcesRoot();
-    std::vector<std::string> required{
-        "water_mask", "wave",       "spout",         "bubble",   "star",    "sparkle",
-        "glow",       "hand",       "logo",          "splash",   "panel",   "panel_dialog",
-        "btn_green",  "btn_yellow", "btn_orange",    "btn_blue", "btn_red", "btn_grey",
-        "red_dot",    "slot",       "slot_selected", "tab_on",   "tab_off"};
+    std::vector<std::string> required{"water_mask", "wave", "spout", "bubble", "star", "sparkle", "glow",
+                                      "hand", "logo", "splash", "panel", "panel_dialog", "btn_green",
+                                      "btn_yellow", "btn_orange", "btn_blue", "btn_red", "btn_grey",
+                                      "red_dot", "slot", "slot_selected", "tab_on", "tab_off",
+                                      // The settings page's sound switch, looked up by these names.
+                                      "yinliang_kai", "yinliang_guan"};
     for (const char* icon :
-         {"undo", "reset", "add_bottle", "skip",     "speedup",   "settings", "shop",
-          "coin", "cash",  "video",      "close",    "back",      "calendar", "gift",
-          "lock", "check", "star",       "sound_on", "sound_off", "music_on", "music_off"}) {
+         {"undo", "reset", "add_bottle", "skip", "speedup", "settings", "shop", "coin", "cash", "video",
+          "close", "back", "calendar", "gift", "lock", "check", "star", "music_on", "music_off"}) {
         required.push_back(std::string("icon_") + icon);
     }
     for (const char* prefix : {"skin_", "cap_", "bg_", "shop_skin_", "shop_cap_", "shop_bg_"}) {

@@ -15,6 +15,10 @@
 #                 decrypt to the record in it
 #   ONE_CUT       consecutive screenshots (under WORK_DIR/shots), separated by '|', that change
 #                 over most of the screen at most once
+#   AGAIN         optional: scripts run after a clean run, each as a new start of the game in the
+#                 same data folder (a restart), separated by '|'
+#   AGAIN_SEED_RECORD  optional: before each of those starts the save file is written anew with
+#                 these JSON members; the preferences store is kept
 #   CHECK_WATER   when set, the script must write the dumps "start.json" and "final.json" of one
 #                 level: every colour's water is the same in both, and no bottle over- or underfull
 cmake_minimum_required(VERSION 3.25)
@@ -80,12 +84,17 @@ if(PLAY_LEVELS)
     else()
       set(next nextLevelBtn)
     endif()
+    # Level 6 asks for a rating; the player closes the dialog.
+    set(rate "")
+    if(level EQUAL 5)
+      set(rate "expect /app/rateDialogOpen == true\nclick RateCanvas/closeBtn\n")
+    endif()
     # The last pour lands and caps the last bottle: the won board, seen before the complete page
     # opens over it. The level-end interstitial's notice is up for 1.5 s on its levels.
     string(APPEND text "wait ${LANDED_SECONDS}\nscreenshot won_level_${number}.png\nwait 2\n"
                        "expect /board/finished == true\nexpect /pages/Settle == true\n"
                        "screenshot settle_level_${number}.png\n"
-                       "wait 2\nclick Settle/${next}\nwait 2\n"
+                       "wait 2\n${rate}click Settle/${next}\nwait 2\n"
                        "expect /pages/Settle == false\nexpect /record/CurLevelIndex == ${number}\n"
                        "expect /record/CoinCount == ${coins}\n")
   endforeach()
@@ -144,6 +153,27 @@ if(status EQUAL 0)
     expect_check("water was made or lost on the board"
                  "${RECORD_TOOL}" water "${WORK_DIR}/data/start.json" "${WORK_DIR}/data/final.json")
   endif()
+endif()
+
+if(status EQUAL 0 AND AGAIN)
+  string(REPLACE "|" ";" again_scripts "${AGAIN}")
+  foreach(again_script IN LISTS again_scripts)
+    if(AGAIN_SEED_RECORD)
+      execute_process(COMMAND "${RECORD_TOOL}" write "${WORK_DIR}/data/Save/SaveData.sav" "${AGAIN_SEED_RECORD}"
+                      RESULT_VARIABLE seeded)
+      if(NOT seeded EQUAL 0)
+        message(FATAL_ERROR "could not write the record of the restart")
+      endif()
+    endif()
+    execute_process(COMMAND "${WATERSORT}" --headless --data-dir "${WORK_DIR}/data"
+                            --screenshot-dir "${WORK_DIR}/shots" --script "${again_script}" ${extra_args}
+                    RESULT_VARIABLE again_status OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 240)
+    message("${out}")
+    if(NOT again_status EQUAL 0)
+      list(APPEND failures "exit status ${again_status} after the restart with ${again_script}")
+      break()
+    endif()
+  endforeach()
 endif()
 
 if(failures)

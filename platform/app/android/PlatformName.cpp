@@ -1,0 +1,9 @@
+#include "platform/app/PlatformName.h"
+
+namespace engine {
+
+std::string_view PlatformName() {
+    return "Android";
+}
+
+}  // namespace engine
