@@ -99,7 +99,7 @@ fs::path FreshFolder(const std::string& name) {
 }
 
 // The script that plays levels 1 to 10 with the level generator's solutions, declining the
-// normal-challenge offer that opens on reaching a level that unlocks one.
+// normal-challenge offer that opens on reaching a level that unlocks one and the rating dialog.
 bool WriteTenLevelScript(const fs::path& script) {
     std::ofstream out(script);
     out << "ads ready finish\nframes 170\n";
@@ -131,8 +131,12 @@ bool WriteTenLevelScript(const fs::path& script) {
         if (::pclose(solver) != 0) {
             return false;
         }
-        out << "wait 4\nexpect /pages/Settle == true\nwait 2\nclick Settle/"
-            << (level < 2 ? "middleNextLevelBtn" : "nextLevelBtn") << "\nwait 2\n";
+        out << "wait 4\nexpect /pages/Settle == true\nwait 2\n";
+        // Level 6 asks for a rating; the player closes the dialog.
+        if (level == 5) {
+            out << "expect /app/rateDialogOpen == true\nclick RateCanvas/closeBtn\n";
+        }
+        out << "click Settle/" << (level < 2 ? "middleNextLevelBtn" : "nextLevelBtn") << "\nwait 2\n";
     }
     out << "expect /record/CurLevelIndex == 10\n";
     return static_cast<bool>(out);
