@@ -11,6 +11,7 @@
 #include "platform/app/LaunchOptions.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
+#include "platform/net/HttpsPost.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
     std::filesystem::path logFile = engine::DataFolder::Path() / "watersort.log";
     if (!engine::Log::OpenFile(logFile)) {
         engine::Log::Warningf("watersort: cannot write the log file {}", logFile.string());
+    }
+
+    if (options.caFile) {
+        engine::HttpsPost::TrustAuthorityFile(options.caFile->string());
     }
 
     // The game's own script commands must be known before the script is read.

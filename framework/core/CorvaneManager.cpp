@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/audio/AudioManager.h"
+#include "framework/compliance/RealNameAuthManager.h"
 #include "framework/core/ResourcesManager.h"
 #include "framework/debug/GMManager.h"
 #include "framework/notify/AndroidNotificationSender.h"
@@ -53,6 +54,8 @@ constexpr std::array kBootstrapSteps{
     BootstrapStep{"AnalyticsManager", [] { AnalyticsManager::Init(); }},
     BootstrapStep{"AdsManager", [] { AdsManager::Init(); }},
     BootstrapStep{"UIManager", [] { UIManager::Init(); }},
+    // From start-up on, so that a verified minor's play time is checked after a restart too.
+    BootstrapStep{"RealNameAuthManager", [] { RealNameAuthManager::Init(); }},
 };
 
 }  // namespace

@@ -68,10 +68,19 @@ void AndroidNotificationSender::ReSendNotification() {
 
 engine::LocalDateTime AndroidNotificationSender::GetNotificationTime(
     const NotificationInfo& notificationInfo) {
-    return engine::DeviceClock::Today()
-        .AddSeconds(std::int64_t{notificationInfo.hour} * 3600 + std::int64_t{notificationInfo.minute} * 60 +
-                    notificationInfo.second)
-        .AddDays(notificationInfo.day);
+    const engine::LocalDateTime asked =
+        engine::DeviceClock::Today()
+            .AddSeconds(std::int64_t{notificationInfo.hour} * 3600 +
+                        std::int64_t{notificationInfo.minute} * 60 + notificationInfo.second)
+            .AddDays(notificationInfo.day);
+    // Sent again later in the day (focus back after 18:00), a reminder's time may have passed: a
+    // time in the past would fire at once, so it goes to the next day that still has it ahead.
+    const engine::LocalDateTime now = engine::DeviceClock::Now();
+    if (asked > now) {
+        return asked;
+    }
+    constexpr std::int64_t kSecondsPerDay = 86400;
+    return asked.AddSeconds(((now - asked).count() / kSecondsPerDay + 1) * kSecondsPerDay);
 }
 
 void AndroidNotificationSender::ResetClassState() {

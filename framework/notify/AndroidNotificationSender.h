@@ -33,7 +33,8 @@ public:
     // Cancels everything and sends this run's notifications again, in their order.
     static void ReSendNotification();
 
-    // Today's date at the info's time of day, plus its days.
+    // Today's date at the info's time of day, plus its days; a time not later than now moves on
+    // by whole days to the first one still ahead.
     static engine::LocalDateTime GetNotificationTime(const NotificationInfo& notificationInfo);
 
     static bool IsInitialized() { return isInitialized_; }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/base/Log.h"
+#include "platform/base/PersonalText.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/ShortestFloat.h"
 
@@ -18,6 +19,7 @@ struct Caches {
     Cache<bool> boolSettings;
     Cache<std::string> stringSettings;
     Cache<engine::LocalDateTime> dateTimeSettings;
+    Cache<std::string> personalSettings;
 };
 
 Caches& TheCaches() {
@@ -117,6 +119,20 @@ void GameSettingsPrefs::SetDateTime(std::string_view key, engine::LocalDateTime 
                                    FormatDateTime(value));
 }
 
+std::string GameSettingsPrefs::GetPersonalString(std::string_view key) {
+    return GetCached(TheCaches().personalSettings, key, [](const std::string& fullKey) {
+        if (engine::Preferences::HasKey(fullKey)) {
+            engine::Preferences::DeleteKey(fullKey);
+        }
+        return std::string();
+    });
+}
+
+void GameSettingsPrefs::SetPersonalString(std::string_view key, std::string_view value) {
+    GetPersonalString(key);  // clears what an older build may have stored
+    SetCached(TheCaches().personalSettings, key, std::string(value));
+}
+
 std::string GameSettingsPrefs::FormatDateTime(engine::LocalDateTime value) {
     return value.ToString();
 }
@@ -136,6 +152,9 @@ nlohmann::ordered_json GameSettingsPrefs::DumpJson() {
     DumpCache(caches.stringSettings, byKey, same);
     DumpCache(caches.dateTimeSettings, byKey,
               [](engine::LocalDateTime value) { return nlohmann::ordered_json(FormatDateTime(value)); });
+    DumpCache(caches.personalSettings, byKey, [](const std::string& value) {
+        return nlohmann::ordered_json(engine::MaskPersonalText(value));
+    });
     nlohmann::ordered_json dump = nlohmann::ordered_json::object();
     for (auto& [key, value] : byKey) {
         dump[key] = std::move(value);

@@ -35,12 +35,18 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void SetDateTime(std::string_view key, engine::LocalDateTime value);
 
+    // Personal data (the player's real name and card number): kept in this run's memory only,
+    // never read from or written to the store, shown masked in the dump. A value that an older
+    // build left in the store is deleted from it on first use. Never set: "".
+    static std::string GetPersonalString(std::string_view key);
+    static void SetPersonalString(std::string_view key, std::string_view value);
+
     static std::string FormatDateTime(engine::LocalDateTime value);
     static std::optional<engine::LocalDateTime> ParseDateTime(std::string_view text);
 
-    // Every key read or written this run (without the prefix) with its cached value; the state
-    // dump's "settings". A key used with two types shows the value of the later cache in the
-    // order int, float, bool, text, date-time.
+    // Every key read or written this run (without the prefix) with its cached value, personal
+    // ones masked; the state dump's "settings". A key used with two types shows the value of the later cache
+    // in the order int, float, bool, text, date-time, personal.
     static nlohmann::ordered_json DumpJson();
 
     // Empties the caches, as at the start of a run (tests simulating a restart).

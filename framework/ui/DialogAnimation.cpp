@@ -24,6 +24,10 @@ void DialogAnimation::Attach(engine::Component& page, Timing timing) {
     }
     rect_->GetTransform().SetLocalScale(glm::vec3(0.0f));
     group_->SetOpacity(0.0f);
+    BuildOpening();
+}
+
+void DialogAnimation::BuildOpening() {
     opening_ = engine::Tweens::Sequence(engine::TweenTargetOf(*rect_))
                    .Then(engine::Tweens::FadeTo(*group_, 1.0f, timing_.fadeInSeconds))
                    .With(engine::Tweens::ScaleTo(*rect_, 1.0f, timing_.scaleInSeconds))
@@ -42,6 +46,10 @@ void DialogAnimation::PlayOpen() {
     // the dialog stands at nothing.
     rect_->GetTransform().SetLocalScale(glm::vec3(0.0f));
     group_->SetOpacity(0.0f);
+    // Stop (or anyone killing the page's tweens) ends the opening for good: build it again.
+    if (!opening_.IsActive()) {
+        BuildOpening();
+    }
     opening_.Restart();
 }
 

@@ -45,10 +45,14 @@ public:
     void PlayClose(std::function<void()> whenHidden);
     bool IsPlaying() const { return opening_.IsPlaying() || closing_.IsPlaying(); }
 
-    // Ends both where they stand; a pending `whenHidden` is not called.
+    // Ends both where they stand; a pending `whenHidden` is not called. A later PlayOpen opens
+    // the page in full again.
     void Stop();
 
 private:
+    // The opening, paused at its start, replayed by PlayOpen.
+    void BuildOpening();
+
     engine::Ref<engine::RectPlacement> rect_;
     engine::Ref<engine::GroupOpacity> group_;
     Timing timing_;

@@ -168,10 +168,38 @@ void BottlesManager::ChallengeStepsLimit() {
     }
     hooks.UpdateChallengeSteps();
     const LevelData* level = hooks.CurrentLevelData();
+    // The last allowed move may be the winning one: a board that this move solves is won at the
+    // end of the move, so it must not fail first.
     if (level && level->restrictType == RestrictType::Steps &&
-        static_cast<int>(moveOpStack_.size()) >= level->steps) {
+        static_cast<int>(moveOpStack_.size()) >= level->steps && !moveOpStack_.empty() &&
+        !SolvedOnceLanded(moveOpStack_.back())) {
         hooks.OpenChallengeLevelFailed();
     }
+}
+
+bool BottlesManager::SolvedOnceLanded(const BottleMoveData& starting) {
+    std::vector<BottleContents> landed;
+    landed.reserve(bottleControllers_.size());
+    for (const BottleController* bottle : bottleControllers_) {
+        landed.push_back(static_cast<const BottleContents&>(*bottle));
+    }
+    const auto bottleCount = static_cast<int>(landed.size());
+    const auto inRange = [bottleCount](int index) { return index >= 0 && index < bottleCount; };
+    for (std::size_t giver = 0; giver < bottleControllers_.size(); ++giver) {
+        const BottleController* receiver = bottleControllers_[giver]->PourTarget();
+        const int receiverIndex = receiver ? PositionOf(*receiver) : -1;
+        if (inRange(receiverIndex)) {
+            landed[giver].LandEverythingInFlight(landed[static_cast<std::size_t>(receiverIndex)]);
+        }
+    }
+    if (inRange(starting.Source) && inRange(starting.Target) && starting.Source != starting.Target) {
+        BottleContents& giver = landed[static_cast<std::size_t>(starting.Source)];
+        BottleContents& receiver = landed[static_cast<std::size_t>(starting.Target)];
+        giver.BookPourInto(receiver, starting.ColorIndex, starting.Amount);
+        giver.LandEverythingInFlight(receiver);
+    }
+    return std::all_of(landed.begin(), landed.end(),
+                       [](const BottleContents& bottle) { return bottle.IsDone(); });
 }
 
 void BottlesManager::InitBottles() {

@@ -116,6 +116,9 @@ protected:
 
 private:
     static void PourSelectedInto(BottleController& targetBottle);
+    // Whether every bottle is done once the pours in flight and the move about to start have all
+    // landed: the board that move leaves behind.
+    static bool SolvedOnceLanded(const BottleMoveData& starting);
     static void Deselect();
     static int PositionOf(const BottleController& bottle);
     // A bottle from the scene's pool, or a bare one of the stand-in pool without it.

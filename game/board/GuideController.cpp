@@ -1,6 +1,7 @@
 #include "game/board/GuideController.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "framework/record/RecordManager.h"
@@ -134,9 +135,11 @@ void GuideController::BottleGuideDisplay() {
     corvane::RecordData& record = corvane::RecordManager::Data();
     const bool full = hooks.IsBottleFull();
     const bool colorWrong = hooks.IsColorWrong();
+    // Both flags may be set (only an allowed pour clears the colour one): the full receiver is
+    // then the reason, and only its own count decides, so neither tip goes past its cap.
+    const std::int32_t& shownForReason = full ? record.bottleFull : record.colorWrong;
     const bool tipDue =
-        hooks.CurLevelIndex() <= TipLastLevelIndex &&
-        ((full && record.bottleFull < TipsPerReason) || (colorWrong && record.colorWrong < TipsPerReason));
+        hooks.CurLevelIndex() <= TipLastLevelIndex && (full || colorWrong) && shownForReason < TipsPerReason;
     if (!tipDue) {
         SetShown(guideText_, false);
         if (hand1_) {
@@ -148,7 +151,6 @@ void GuideController::BottleGuideDisplay() {
     }
     RestartPulse(textAnim_, ObjectOf(guideText_));
     SetShown(guideText_, true);
-    // Both flags may be set (only an allowed pour clears the colour one): the full receiver wins.
     if (full) {
         if (guideText_) {
             guideText_->SetTerm(std::string(BottleFullTipTerm));

@@ -1,6 +1,7 @@
 #include "game/flow/GameInitializer.h"
 
 #include "framework/audio/AudioManager.h"
+#include "framework/compliance/RealNameAuthManager.h"
 #include "framework/core/CorvaneManager.h"
 #include "framework/record/RecordManager.h"
 #include "framework/services/ads/AdsManager.h"
@@ -20,9 +21,7 @@ namespace game {
 namespace {
 
 GameInitializer::AgeRatingNotice& AgeRatingNoticeAction() {
-    static GameInitializer::AgeRatingNotice show = [] {
-        engine::Log::Info("GameInitializer: the age-rating notice is not available in this build");
-    };
+    static GameInitializer::AgeRatingNotice show = [] { corvane::RealNameAuthManager::ShowCADPACanvas(); };
     return show;
 }
 
@@ -78,6 +77,8 @@ void GameInitializer::OnFrame() {
     if (corvane::RecordManager::Data().CurLevelIndex() > 0) {
         corvane::AdsManager::ShowSplash();
     }
+    // Past the splash the player meets the real-name dialog (or, verified, the play-time check).
+    corvane::RealNameAuthManager::StartVerification();
 }
 
 void GameInitializer::RegisterComponentType() {

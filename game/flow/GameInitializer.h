@@ -20,7 +20,7 @@ public:
     static constexpr std::string_view GameScene = "Game";
     static constexpr float MinimumSplashSeconds = 2.0f;
 
-    // What the age-rating button does; the real-name manager's notice is plugged in here.
+    // What the age-rating button does: the real-name manager's notice unless another is plugged in.
     using AgeRatingNotice = std::function<void()>;
     static void SetAgeRatingNotice(AgeRatingNotice show);
     void OnCADPAClick();

@@ -359,8 +359,8 @@ void MainPage::SetSpeedUp() {
 void MainPage::SetTimeScale() {
     corvane::RecordData& record = RecordManager::Data();
     // The speed-up kept running while the player was away.
-    const Velmor::OfflineTimeManager* offline = Velmor::OfflineTimeManager::Instance();
-    record.offLineTime = offline ? offline->GetOfflineTimeToInt(Velmor::TimeType::Minute) : 0;
+    Velmor::OfflineTimeManager* offline = Velmor::OfflineTimeManager::Instance();
+    record.offLineTime = offline ? offline->TakeOfflineTimeToInt(Velmor::TimeType::Minute) : 0;
     const auto minutesLeft =
         static_cast<std::int64_t>(record.LeftTime / 60.0f - static_cast<float>(record.offLineTime));
     record.offLineTime = 0;

@@ -57,6 +57,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     std::string services = "sdk";
     std::string language = "Chinese";
     std::string webServer;
+    std::string caFile;
+    std::vector<std::string> remoteValues;
     bool gm = false;
 
     app.add_option("--data-dir", dataDir, "Persistent data folder (default: the user's data folder)")
@@ -106,6 +108,20 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         ->check(Check("expected an http or https address", [](const std::string& v) {
             return v.starts_with("https://") || v.starts_with("http://");
         }));
+    app.add_option("--ca-file", caFile,
+                   "Also trust this certificate authority (PEM); verification is never off")
+        ->type_name("FILE")
+        ->check(Check("expected an existing certificate file", [](const std::string& v) {
+            std::error_code error;
+            return std::filesystem::is_regular_file(v, error);
+        }));
+    app.add_option("--remote", remoteValues,
+                   "A remote value of the desktop SDK host for this run (repeatable)")
+        ->type_name("KEY=VALUE")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->check(Check("expected KEY=VALUE",
+                      [](const std::string& v) { return ParseRemoteValue(v).has_value(); }));
 
     app.add_flag("--gm", gm, "Turn the testers' debug console on for this run");
 
@@ -148,6 +164,12 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     options.language = language;
     if (!webServer.empty()) {
         options.webServer = webServer;
+    }
+    if (!caFile.empty()) {
+        options.caFile = caFile;
+    }
+    for (const std::string& remote : remoteValues) {
+        options.remoteValues.push_back(*ParseRemoteValue(remote));
     }
     options.gm = gm;
     return CommandLineResult{std::move(options), 0, {}, false};

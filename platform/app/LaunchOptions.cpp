@@ -69,6 +69,14 @@ std::optional<LaunchOptions::PixelSize> ParsePixelSize(std::string_view text) {
     return LaunchOptions::PixelSize{*width, *height};
 }
 
+std::optional<std::pair<std::string, std::string>> ParseRemoteValue(std::string_view text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos || equals == 0) {
+        return std::nullopt;
+    }
+    return std::pair{std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
+}
+
 std::optional<LocalDateTime> ParseLaunchDateTime(std::string_view text) {
     auto year = TakeDigits(text, 4);
     if (!year || !TakeChar(text, '-')) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/time/LocalDateTime.h"
 
@@ -34,6 +36,10 @@ struct LaunchOptions {
     std::string language = "Chinese";
     // Base address of the publisher's web server; else the app's configured one.
     std::optional<std::string> webServer;
+    // A certificate authority to trust besides the system's (PEM file), e.g. a test service's.
+    std::optional<std::filesystem::path> caFile;
+    // Remote values of the desktop SDK host for this run, as KEY=VALUE in the order given.
+    std::vector<std::pair<std::string, std::string>> remoteValues;
     bool gm = false;  // the testers' debug console on for this run, whatever the build says
 
     static const LaunchOptions& Current();
@@ -42,6 +48,9 @@ struct LaunchOptions {
 
 // "540x960" (or "540X960"); nothing unless both sides are whole numbers from 1 to 16384.
 std::optional<LaunchOptions::PixelSize> ParsePixelSize(std::string_view text);
+
+// "KEY=VALUE" with a key that is not empty; the value may be.
+std::optional<std::pair<std::string, std::string>> ParseRemoteValue(std::string_view text);
 
 // "YYYY-MM-DD HH:MM:SS" as a valid calendar date and time of day; nothing otherwise.
 std::optional<LocalDateTime> ParseLaunchDateTime(std::string_view text);

@@ -1,5 +1,6 @@
 #include "platform/ui/OnScreenTexts.h"
 
+#include "platform/base/PersonalText.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TextLabel.h"
@@ -46,7 +47,7 @@ nlohmann::ordered_json OnScreenTextsJson() {
                 return;
             }
             texts.push_back({{"click", ClickAddress(object)},
-                             {"text", label->Text()},
+                             {"text", label->Personal() ? MaskPersonalText(label->Text()) : label->Text()},
                              {"fits", label->FitIn(branch).Fits()}});
         });
     }

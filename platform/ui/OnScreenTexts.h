@@ -12,7 +12,8 @@ class SceneObject;
 // something inside the window, in drawing order, as
 //   {"click": "Main/btnUndo/undoCaption", "text": "Undo", "fits": true}
 // where `click` is the address `click PAGE/PATH` finds it by and `fits` says whether the text,
-// at the size it is drawn, stays inside its box (the label's rectangle less its padding).
+// at the size it is drawn, stays inside its box (the label's rectangle less its padding). A label
+// marked personal shows its text masked (MaskPersonalText).
 nlohmann::ordered_json OnScreenTextsJson();
 
 // The `click PAGE/PATH` address of a UI object: the page is the child of a root canvas that has

@@ -55,6 +55,10 @@ public:
     const std::string& Term() const { return term_; }
     const std::vector<std::string>& TermArgs() const { return termArgs_; }
 
+    // The label shows personal data (a typed real name): lists of on-screen texts mask it.
+    bool Personal() const { return personal_; }
+    void SetPersonal(bool personal) { personal_ = personal; }
+
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
     TextAlignment Alignment() const { return alignment_; }
@@ -97,6 +101,7 @@ private:
     TextAlignment alignment_ = TextAlignment::Center;
     bool wrap_ = true;
     bool bestFit_ = false;
+    bool personal_ = false;
     TextPadding padding_;
 
     // The last best fit, redone only when what it depends on changes.

@@ -146,6 +146,7 @@ void ReadText(TextLabel& label, const Json& values, const PrefabContext& context
     }
     label.SetPadding(PaddingOf(values, label.Padding()));
     label.SetFontSize(values.value("fontSize", label.FontSize()));
+    label.SetPersonal(values.value("personal", label.Personal()));
     label.SetMinFontSize(values.value("minFontSize", label.MinFontSize()));
     label.SetBestFit(values.value("bestFit", label.BestFit()));
     label.SetWrap(values.value("wrap", label.Wrap()));

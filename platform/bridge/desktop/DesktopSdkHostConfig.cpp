@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/app/LaunchOptions.h"
 #include "platform/base/ConfigAssets.h"
 
 namespace engine {
@@ -70,7 +72,29 @@ void from_json(const nlohmann::ordered_json& json, DesktopSdkHostConfig& config)
 
 DesktopSdkHostConfig DesktopSdkHostConfig::Load() {
     auto asset = ConfigAssets::Load<DesktopSdkHostConfig>(kResourcePath);
-    return asset ? *asset : DesktopSdkHostConfig{};
+    DesktopSdkHostConfig config = asset ? *asset : DesktopSdkHostConfig{};
+    for (const auto& [key, value] : LaunchOptions::Current().remoteValues) {
+        config.SetRemoteValue(key, value);
+    }
+    return config;
+}
+
+void DesktopSdkHostConfig::SetRemoteValue(const std::string& key, const std::string& value) {
+    strings[key] = value;
+    if (value == "true" || value == "false") {
+        bools[key] = value == "true";
+        switches[key] = value == "true";
+    }
+    std::int32_t whole = 0;
+    const char* end = value.data() + value.size();
+    if (auto [stop, error] = std::from_chars(value.data(), end, whole); error == std::errc() && stop == end) {
+        ints[key] = whole;
+    }
+    float number = 0;
+    if (auto [stop, error] = std::from_chars(value.data(), end, number);
+        error == std::errc() && stop == end) {
+        floats[key] = number;
+    }
 }
 
 }  // namespace engine

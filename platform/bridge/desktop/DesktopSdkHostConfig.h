@@ -40,13 +40,21 @@ struct DesktopSdkHostConfig {
     // The object the SDK calls back when a reward video was watched to the end.
     std::string rewardCallbackObject = "AdsTobrinAndroidHandler";
 
-    std::map<std::string, bool, std::less<>> bools{{"real_name_certification_switch", true}};
+    // Real-name verification is off on the desktop, so play is not blocked by a verification
+    // service the desktop cannot reach; a release configuration (or --remote) turns it on.
+    std::map<std::string, bool, std::less<>> bools{{"real_name_certification_switch", false}};
     std::map<std::string, bool, std::less<>> switches{{"showMarket", true}};
     std::map<std::string, std::string, std::less<>> strings;
     std::map<std::string, std::int32_t, std::less<>> ints;
     std::map<std::string, float, std::less<>> floats;
 
+    // The asset with the run's --remote values applied.
     static DesktopSdkHostConfig Load();
+
+    // Sets a remote value from text for every getter it can answer: any text for GetString,
+    // "true"/"false" for GetBool and GetSwitchState, whole numbers for GetInt and numbers for
+    // GetFloat.
+    void SetRemoteValue(const std::string& key, const std::string& value);
 };
 
 // Throws for a member of the wrong type or an unknown outcome name.

@@ -7,8 +7,8 @@
 
 #include "framework/notify/AndroidNotificationSender.h"
 #include "platform/core/Runtime.h"
-#include "platform/loc/Loc.h"
 #include "platform/core/Scene.h"
+#include "platform/loc/Loc.h"
 #include "platform/notify/LocalNotifications.h"
 #include "platform/time/DeviceClock.h"
 #include "tests/framework/core/FrameworkFixture.h"
@@ -24,8 +24,9 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         WriteItems({{"Morning", "Come and pour"}, {"Evening", "Sort before bed"}});
-        WriteAsset("Localization", {{"languages", {"Chinese", "English"}},
-                                    {"terms", {{"idt_Only", {{"Chinese", "只有一条"}, {"English", "The only one"}}}}}});
+        WriteAsset("Localization",
+                   {{"languages", {"Chinese", "English"}},
+                    {"terms", {{"idt_Only", {{"Chinese", "只有一条"}, {"English", "The only one"}}}}}});
         engine::Loc::Reload();
     }
     void TearDown() override {
@@ -125,6 +126,37 @@ TEST_F(NotificationsTest, ReturningFocusSendsThisRunsNotificationsAgainNumberedF
     // Losing focus sends nothing.
     engine::Runtime::NotifyFocus(false);
     EXPECT_EQ(LocalNotifications::Pending().size(), 3u);
+}
+
+struct ReturnCase {
+    const char* back;
+    std::vector<std::string> fireTimes;
+};
+
+// A reminder whose time has passed by the return of focus goes to the next day that still has
+// it ahead: a fire time in the past would show it again at once.
+TEST_F(NotificationsTest, AReminderWhoseTimeHasPassedBySendingAgainGoesToTheNextDay) {
+    const ReturnCase cases[] = {
+        {"2026-12-25 18:30:00", {"2026-12-26 11:00:00", "2026-12-26 18:00:00"}},
+        {"2026-12-25 18:00:00", {"2026-12-26 11:00:00", "2026-12-26 18:00:00"}},
+        {"2026-12-25 11:00:01", {"2026-12-26 11:00:00", "2026-12-25 18:00:00"}},
+        // Away for days: still the next occurrence, never one in the past.
+        {"2026-12-29 12:00:00", {"2026-12-30 11:00:00", "2026-12-29 18:00:00"}},
+    };
+    for (const ReturnCase& c : cases) {
+        StartRun();
+        engine::DeviceClock::Set(*LocalDateTime::Parse("2026-12-25 10:30:00"));
+        NotificationsManager::Init();
+        engine::Runtime::NotifyPause(true);
+        engine::DeviceClock::Set(*LocalDateTime::Parse(c.back));
+        engine::Runtime::NotifyPause(false);
+        engine::Runtime::NotifyFocus(true);
+        EXPECT_EQ(FireTimes(), c.fireTimes) << "back at " << c.back;
+        // Each further return keeps them ahead too.
+        engine::Runtime::NotifyFocus(false);
+        engine::Runtime::NotifyFocus(true);
+        EXPECT_EQ(FireTimes(), c.fireTimes) << "back again at " << c.back;
+    }
 }
 
 TEST_F(NotificationsTest, OneItemGivesBothRemindersItsTextsAndNoItemsScheduleNothing) {

@@ -46,7 +46,7 @@ TEST_F(GameSettingsPrefsTest, ValuesAreStoredUnderThePrefixAndSurviveARestart) {
     GameSettingsPrefs::SetBool("IsMusicEnabled", true);
     GameSettingsPrefs::SetInt("RealNameAuthAge", 17);
     GameSettingsPrefs::SetFloat("Volume", 0.3f);
-    GameSettingsPrefs::SetString("RealNameAuthRealName", "张三");
+    GameSettingsPrefs::SetString("RealNameAuthPlayerId", "玩家7");
     GameSettingsPrefs::SetDateTime("LeaveTime", LocalDateTime::FromParts(2024, 2, 29, 23, 5, 9));
     Restart();
     EXPECT_EQ(Preferences::GetInt("settings_IsMusicEnabled", -1), 1);
@@ -54,7 +54,7 @@ TEST_F(GameSettingsPrefsTest, ValuesAreStoredUnderThePrefixAndSurviveARestart) {
     EXPECT_TRUE(GameSettingsPrefs::GetBool("IsMusicEnabled", false));
     EXPECT_EQ(GameSettingsPrefs::GetInt("RealNameAuthAge", 0), 17);
     EXPECT_EQ(GameSettingsPrefs::GetFloat("Volume", 1.0f), 0.3f);
-    EXPECT_EQ(GameSettingsPrefs::GetString("RealNameAuthRealName", ""), "张三");
+    EXPECT_EQ(GameSettingsPrefs::GetString("RealNameAuthPlayerId", ""), "玩家7");
     EXPECT_EQ(GameSettingsPrefs::GetDateTime("LeaveTime", LocalDateTime()),
               LocalDateTime::FromParts(2024, 2, 29, 23, 5, 9));
 }
@@ -82,6 +82,21 @@ TEST_F(GameSettingsPrefsTest, AnUnparsableDateTimeReadsAsTheDefault) {
     EXPECT_EQ(GameSettingsPrefs::GetDateTime("RegisterDay", fallback), fallback);
     EXPECT_EQ(warnings_.size(), 1u);
     EXPECT_EQ(GameSettingsPrefs::FormatDateTime(fallback), "2023-01-02 03:04:05");
+}
+
+TEST_F(GameSettingsPrefsTest, PersonalTextsLiveInMemoryOnlyAndDumpMasked) {
+    Preferences::SetString("settings_RealNameAuthIDCard", "110105194912310021");  // an older build's
+    GameSettingsPrefs::ClearCaches();
+    EXPECT_EQ(GameSettingsPrefs::GetPersonalString("RealNameAuthIDCard"), "");
+    EXPECT_FALSE(Preferences::HasKey("settings_RealNameAuthIDCard"));
+    GameSettingsPrefs::SetPersonalString("RealNameAuthIDCard", "11010519491231002X");
+    GameSettingsPrefs::SetPersonalString("RealNameAuthRealName", "张三");
+    EXPECT_EQ(GameSettingsPrefs::GetPersonalString("RealNameAuthRealName"), "张三");
+    EXPECT_FALSE(Preferences::HasKey("settings_RealNameAuthRealName"));
+    EXPECT_EQ(GameSettingsPrefs::DumpJson(), nlohmann::ordered_json::parse(R"({
+        "RealNameAuthIDCard": "1****************X", "RealNameAuthRealName": "张*"})"));
+    Restart();
+    EXPECT_EQ(GameSettingsPrefs::GetPersonalString("RealNameAuthRealName"), "");
 }
 
 TEST_F(GameSettingsPrefsTest, TheDumpShowsEveryKeyTouchedThisRun) {

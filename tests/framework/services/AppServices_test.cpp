@@ -121,7 +121,9 @@ TEST_F(AppServices, PolicyPagesGoToTheSdkUserCentreOrTheWebServer) {
 
 TEST_F(AppServices, RemoteValuesComeFromTheSdkAndTheStandInAnswersFixedValues) {
     AppManager::InitWith(*AppTobrinAndroidHandler::Instance());
-    EXPECT_TRUE(AppManager::GetBool("real_name_certification_switch"));
+    // Off on the desktop host unless a release configuration or --remote turns it on.
+    EXPECT_FALSE(AppManager::GetBool("real_name_certification_switch"));
+    EXPECT_TRUE(AppTobrinAndroidHandler::Instance()->GetSwitchState("showMarket"));
     EXPECT_FALSE(AppManager::GetBool("no_such_switch"));
     EXPECT_EQ(AppTobrinAndroidHandler::Instance()->GetAppName(), "Water Sort");
 

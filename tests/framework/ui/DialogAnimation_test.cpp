@@ -107,6 +107,30 @@ TEST_F(DialogAnimationTest, OpeningAgainWhileClosingKeepsTheDialog) {
     EXPECT_EQ(Opacity(), 1.0f);
 }
 
+// A page stopped mid-animation (closed from outside, or reopened at once) opens again in full.
+TEST_F(DialogAnimationTest, AStoppedAnimationOpensAgain) {
+    DialogAnimation animation;
+    animation.Attach(*dialog_, {.fadeInSeconds = 0.5f, .scaleInSeconds = 0.3f});
+    animation.PlayOpen();
+    RealSeconds(0.1f);
+    animation.Stop();
+    EXPECT_FALSE(animation.IsPlaying());
+    animation.PlayOpen();
+    EXPECT_TRUE(animation.IsPlaying());
+    RealSeconds(1.0f);
+    EXPECT_EQ(Scale(), 1.0f);
+    EXPECT_EQ(Opacity(), 1.0f);
+
+    int hidden = 0;
+    animation.PlayClose([&] { ++hidden; });
+    RealSeconds(0.1f);
+    animation.Stop();
+    animation.PlayOpen();
+    RealSeconds(1.0f);
+    EXPECT_EQ(Scale(), 1.0f);
+    EXPECT_EQ(hidden, 0);
+}
+
 TEST_F(DialogAnimationTest, WithoutARectangleTheDialogClosesAtOnce) {
     engine::SceneObject& bare = engine::SceneObject::Create("Bare");
     Dialog& dialog = bare.AddComponent<Dialog>();

@@ -147,6 +147,50 @@ TEST_F(BottlesManagerTest, TheMoveThatReachesTheStepLimitOpensTheFailedPageAndSt
     EXPECT_EQ(Bottle(0).State(), BottleState::MoveTo);
 }
 
+// The last allowed move may be the one that solves the board: the level is won, never failed,
+// also when an earlier pour is still in flight and the two together solve it.
+TEST_F(BottlesManagerTest, ALastAllowedMoveThatSolvesTheBoardWinsInsteadOfFailing) {
+    struct Case {
+        const char* name;
+        LevelData level;
+        std::vector<std::pair<int, int>> moves;
+        bool lastMoveWhileFirstInFlight;
+    };
+    const Case cases[] = {
+        {"one move after another",
+         Level({Filled({{2, 0}, {2, 1}}), Filled({{2, 0}}), Filled({{2, 1}})}, 0),
+         {{0, 1}, {2, 0}},
+         false},
+        {"both pours in flight", Level({Filled({{2, 0}}), Filled({{2, 0}})}, 1), {{0, 2}, {1, 2}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hooks = RecordingHooks();
+        hooks.curLevelIndex = 3;
+        hooks.mode = LevelMode::Challenge;
+        LevelData level = c.level;
+        level.restrictType = RestrictType::Steps;
+        level.steps = static_cast<int>(c.moves.size());
+        StartLevel(level);
+        const auto [lastFrom, lastTo] = c.moves.back();
+        if (c.lastMoveWhileFirstInFlight) {
+            Tap(c.moves[0].first);
+            Tap(c.moves[0].second);
+        } else {
+            Pour(c.moves[0].first, c.moves[0].second);
+        }
+        Tap(lastFrom);
+        Tap(lastTo);
+        EXPECT_EQ(hooks.failedPagesOpened, 0);
+        EXPECT_EQ(hooks.stepDisplays, 2);
+        PourMoveStepper::PlayToEnd(Bottle(c.moves[0].first));
+        PourMoveStepper::PlayToEnd(Bottle(lastFrom));
+        EXPECT_TRUE(BottlesManager::IsDone());
+        EXPECT_GE(hooks.finishLevelCalls, 1);
+        EXPECT_EQ(hooks.failedPagesOpened, 0);
+    }
+}
+
 TEST_F(BottlesManagerTest, NormalLevelsCountNoSteps) {
     LevelData level = Level({Filled({{2, 0}, {2, 1}}), Filled({{2, 1}, {2, 0}})}, 1);
     level.restrictType = RestrictType::Steps;

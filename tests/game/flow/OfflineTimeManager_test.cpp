@@ -107,22 +107,71 @@ TEST_F(OfflineTimeTest, CountsWholeUnitsFromAStampOfAnotherBuild) {
 }
 
 TEST_F(OfflineTimeTest, PauseAndQuitStampAndSaveButResumeWritesNothing) {
-    Manager();
+    OfflineTimeManager& manager = Manager();
     engine::DeviceClock::Set(At("2026-12-25 10:00:00"));
     engine::Runtime::NotifyPause(true);
     EXPECT_EQ(RecordManager::Data().offLineTime, kTenOClockStamp);
     EXPECT_EQ(SavedStamp(), kTenOClockStamp);
 
     engine::DeviceClock::Set(At("2026-12-25 11:00:00"));
-    RecordManager::Data().offLineTime = 5;  // not saved: a resume must leave both as they are
     engine::Runtime::NotifyPause(false);
     engine::Runtime::NotifyFocus(true);
-    EXPECT_EQ(RecordManager::Data().offLineTime, 5);
+    EXPECT_EQ(RecordManager::Data().offLineTime, kTenOClockStamp);
     EXPECT_EQ(SavedStamp(), kTenOClockStamp);
+    EXPECT_EQ(manager.GetOfflineTimeToInt(TimeType::Minute), 60);
 
+    // Quit before the hour away was taken off the speed-up: the stamp lies that hour before now,
+    // so the next run (of any build) still counts it.
     engine::DeviceClock::Set(At("2026-12-25 12:30:15"));
     engine::Runtime::NotifyQuit();
-    EXPECT_EQ(engine::BinaryDateTime::ToLocal(SavedStamp()), At("2026-12-25 12:30:15"));
+    EXPECT_EQ(engine::BinaryDateTime::ToLocal(SavedStamp()), At("2026-12-25 11:30:15"));
+}
+
+// Only the time the game really was away counts, once: the minutes played after coming back are
+// the countdown's, whenever the main page next asks.
+TEST_F(OfflineTimeTest, TimeAwayEndsWithTheReturnAndIsTakenOnce) {
+    engine::DeviceClock::Set(At("2026-12-25 09:00:00"));
+    OfflineTimeManager& manager = Manager();
+    engine::DeviceClock::Set(At("2026-12-25 10:00:00"));
+    engine::Runtime::NotifyPause(true);
+    engine::DeviceClock::Set(At("2026-12-25 10:10:00"));
+    engine::Runtime::NotifyPause(false);
+    engine::DeviceClock::Set(At("2026-12-25 10:40:00"));
+    EXPECT_EQ(manager.GetOfflineTimeToInt(TimeType::Minute), 10);
+
+    // Away twice before the main page asks: both periods, none of the play between them.
+    engine::Runtime::NotifyPause(true);
+    engine::DeviceClock::Set(At("2026-12-25 10:45:00"));
+    engine::Runtime::NotifyPause(false);
+    engine::DeviceClock::Set(At("2026-12-25 11:00:00"));
+    EXPECT_EQ(manager.TakeOfflineTimeToInt(TimeType::Minute), 15);
+    EXPECT_EQ(manager.TakeOfflineTimeToInt(TimeType::Minute), 0);
+    EXPECT_EQ(OfflineTimeManager::DumpJson()["minutesAway"], 0);
+
+    // Away again after it was taken: that period alone.
+    engine::Runtime::NotifyPause(true);
+    EXPECT_EQ(engine::BinaryDateTime::ToLocal(RecordManager::Data().offLineTime), At("2026-12-25 11:00:00"));
+    engine::DeviceClock::Set(At("2026-12-25 11:03:00"));
+    engine::Runtime::NotifyPause(false);
+    engine::DeviceClock::Set(At("2026-12-25 11:30:00"));
+    EXPECT_EQ(manager.TakeOfflineTimeToInt(TimeType::Second), 180);
+}
+
+// A save of another build read at the start of a run: the time away ends when the run begins,
+// and a quit while in the background keeps the moment the player first left.
+TEST_F(OfflineTimeTest, AStampFromTheSaveCountsUpToTheStartOfTheRun) {
+    RecordManager::Data().offLineTime = kTenOClockStamp;
+    engine::DeviceClock::Set(At("2026-12-25 11:59:59"));
+    OfflineTimeManager& manager = Manager();
+    engine::DeviceClock::Set(At("2026-12-25 12:05:00"));
+    EXPECT_EQ(manager.TakeOfflineTimeToInt(TimeType::Minute), 119);
+
+    RecordManager::Data().offLineTime = 0;  // as the main page leaves it
+    engine::DeviceClock::Set(At("2026-12-25 13:00:00"));
+    engine::Runtime::NotifyPause(true);
+    engine::DeviceClock::Set(At("2026-12-25 14:00:00"));
+    engine::Runtime::NotifyQuit();
+    EXPECT_EQ(engine::BinaryDateTime::ToLocal(SavedStamp()), At("2026-12-25 13:00:00"));
 }
 
 }  // namespace

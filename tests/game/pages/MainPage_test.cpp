@@ -10,6 +10,7 @@
 #include "game/board/PourMoveStepper.h"
 #include "game/board/model/PuzzleDatabase.h"
 #include "platform/core/FrameSystems.h"
+#include "platform/core/Runtime.h"
 #include "platform/input/InputRouter.h"
 #include "platform/render/Camera.h"
 #include "platform/time/BinaryDateTime.h"
@@ -161,6 +162,34 @@ INSTANTIATE_TEST_SUITE_P(Table, SpeedUpAfterTimeAway,
                                            TimeAway{600, 10, 0, 1},   // all of it away
                                            TimeAway{90, 0, 60, 2},    // whole minutes only
                                            TimeAway{59, 0, 0, 1}));   // under a minute ends it
+
+// Back from the background, the minutes played before the main page next opens are the
+// countdown's: only the minute away comes off at that opening, once.
+TEST_F(PagesTest, SpeedUpLosesOnlyTheTimeAwayNotThePlayAfterTheReturn) {
+    corvane::RecordData& record = corvane::RecordManager::Data();
+    record.LeftTime = 600;
+    record.SpeedUpScale = 2;
+    engine::DeviceClock::Set(*engine::LocalDateTime::Parse("2026-12-25 10:00:00"));
+    StartLevel(SmallLevel(RestrictType::None, 0, 0), 7);
+    OpenMain();
+    ASSERT_FLOAT_EQ(record.LeftTime, 600);
+
+    engine::Runtime::NotifyPause(true);
+    engine::DeviceClock::Set(*engine::LocalDateTime::Parse("2026-12-25 10:01:00"));
+    engine::Runtime::NotifyPause(false);
+    engine::Runtime::NotifyFocus(true);
+    engine::DeviceClock::Set(*engine::LocalDateTime::Parse("2026-12-25 10:05:00"));
+    corvane::UIManager::Close(UiConfig().Main);
+    OpenMain();
+    EXPECT_FLOAT_EQ(record.LeftTime, 540);
+    EXPECT_EQ(record.offLineTime, 0);
+
+    engine::DeviceClock::Set(*engine::LocalDateTime::Parse("2026-12-25 10:07:00"));
+    corvane::UIManager::Close(UiConfig().Main);
+    OpenMain();
+    EXPECT_FLOAT_EQ(record.LeftTime, 540);
+    engine::DeviceClock::Unset();
+}
 
 // Screen pixels covered by a button and everything drawn with it, its label pill included.
 engine::UiRect DrawnBounds(const engine::SceneObject& button) {

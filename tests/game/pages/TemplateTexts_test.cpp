@@ -254,6 +254,72 @@ TEST_P(TemplateTexts, ComeFromTheTableAndFitTheirBoxesInEveryLanguageAndWindowSi
     }
 }
 
+// Where a label's text is drawn across the screen: its box narrowed to the text by the alignment.
+struct Span {
+    float left = 0.0f;
+    float right = 0.0f;
+};
+
+Span InkSpan(TextLabel& label) {
+    const auto branch = engine::UiTree::BranchOf(label.Object());
+    if (!branch) {
+        return {};
+    }
+    const engine::UiRect rect = branch->ScreenRect();
+    const float width = label.FitIn(*branch).text.x;
+    const float left = rect.min.x + engine::LineOffsetInBlock(label.Alignment(), rect.size.x, width);
+    return {left, left + width};
+}
+
+using MainPageCountdown = TemplateTexts;
+
+// The step counter stands right of its caption and the clock alone in the title: at every count a
+// level may show, in every language and window size, neither covers the other nor leaves the title.
+TEST_F(MainPageCountdown, TheStepsLeftNeverCoverTheirCaptionNorTheClockItsTitle) {
+    const char* const counts[] = {"0", "7", "20", "100", "-9", "-99"};
+    for (const glm::ivec2 size : kWindowSizes) {
+        engine::UiTree::SetScreenSize(glm::vec2(size));
+        SceneObject* shown = Instantiate("Pages/Main");
+        ASSERT_NE(shown, nullptr);
+        ActivateAll(*shown);
+        SceneObject* title = shown->Find("challengeTitle");
+        ASSERT_NE(title, nullptr);
+        const auto titleBranch = engine::UiTree::BranchOf(*title);
+        ASSERT_TRUE(titleBranch.has_value());
+        const engine::UiRect titleRect = titleBranch->ScreenRect();
+        auto labelAt = [shown](const char* path) {
+            SceneObject* object = shown->Find(path);
+            return object ? object->GetComponent<TextLabel>() : nullptr;
+        };
+        TextLabel* caption = labelAt("challengeTitle/textChallengeSteps");
+        TextLabel* count = labelAt("challengeTitle/textChallengeStepsCount");
+        TextLabel* clock = labelAt("challengeTitle/textChallengeTimeClock");
+        ASSERT_TRUE(caption && count && clock);
+        for (const std::string& language : Loc::Languages()) {
+            ASSERT_TRUE(Loc::ChangeLanguageTo(language));
+            for (const char* steps : counts) {
+                count->SetText(steps);
+                const std::string where =
+                    fmt::format("{} steps in {} at {}x{}", steps, language, size.x, size.y);
+                const Span captionInk = InkSpan(*caption);
+                const Span countInk = InkSpan(*count);
+                EXPECT_LT(captionInk.left, captionInk.right) << where;
+                EXPECT_LT(countInk.left, countInk.right) << where;
+                EXPECT_LE(captionInk.right + 2.0f, countInk.left)
+                    << where << ": the count covers its caption";
+                EXPECT_GE(captionInk.left, titleRect.min.x - 0.5f) << where;
+                EXPECT_LE(countInk.right, titleRect.Max().x + 0.5f) << where;
+            }
+            clock->SetText("23:59:59");
+            const Span clockInk = InkSpan(*clock);
+            EXPECT_GE(clockInk.left, titleRect.min.x - 0.5f) << language;
+            EXPECT_LE(clockInk.right, titleRect.Max().x + 0.5f) << language;
+        }
+        engine::Runtime::Shutdown();
+        engine::Prefabs::ClearCache();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Templates, TemplateTexts, ::testing::ValuesIn(TemplatesWithTexts()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param;

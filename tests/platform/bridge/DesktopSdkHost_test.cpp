@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
+#include "platform/app/LaunchOptions.h"
 #include "platform/app/automation/Script.h"
+#include "platform/bridge/desktop/DesktopSdkHostConfig.h"
 #include "platform/bridge/desktop/HostScriptCommands.h"
 
 namespace {
@@ -125,8 +127,8 @@ TEST_F(DesktopHost, TheAnalyticsJournalRotatesAtOneMebibyte) {
     EXPECT_EQ(lines[0]["levelId"], "2");
 }
 
-TEST_F(DesktopHost, RemoteValuesComeFromTheConfigurationWithBothSwitchesOn) {
-    EXPECT_TRUE(activity.CallStaticBool("GetBool", {"real_name_certification_switch"}));
+TEST_F(DesktopHost, RemoteValuesComeFromTheConfigurationWithTheStoreSwitchOnAndRealNamesOff) {
+    EXPECT_FALSE(activity.CallStaticBool("GetBool", {"real_name_certification_switch"}));
     EXPECT_TRUE(activity.CallStaticBool("GetSwitchState", {"showMarket"}));
     EXPECT_FALSE(activity.CallStaticBool("GetBool", {"unknown"}));
     EXPECT_EQ(activity.CallStaticString("GetString", {"unknown"}), "");
@@ -138,12 +140,32 @@ TEST_F(DesktopHost, RemoteValuesComeFromTheConfigurationWithBothSwitchesOn) {
 TEST_F(DesktopHost, ConfigurationKeepsTheSwitchesItDoesNotName) {
     auto config = nlohmann::ordered_json::parse(R"({"bools": {"other": true}, "rewardVideo": "finish"})")
                       .get<engine::DesktopSdkHostConfig>();
-    EXPECT_TRUE(config.bools.at("real_name_certification_switch"));
+    EXPECT_FALSE(config.bools.at("real_name_certification_switch"));
     EXPECT_TRUE(config.bools.at("other"));
     EXPECT_TRUE(config.switches.at("showMarket"));
     EXPECT_EQ(config.rewardVideo, engine::RewardVideoOutcome::WatchToEnd);
     EXPECT_ANY_THROW(
         nlohmann::ordered_json::parse(R"({"rewardVideo": "skip"})").get<engine::DesktopSdkHostConfig>());
+}
+
+TEST_F(DesktopHost, RemoteValuesOfTheLaunchAnswerEveryGetterTheyFit) {
+    engine::LaunchOptions options;
+    options.remoteValues = {{"real_name_certification_switch", "true"},
+                            {"showMarket", "false"},
+                            {"count", "7"},
+                            {"ratio", "0.25"},
+                            {"title", "a=b"}};
+    engine::LaunchOptions::SetCurrent(options);
+    const engine::DesktopSdkHostConfig config = engine::DesktopSdkHostConfig::Load();
+    engine::LaunchOptions::SetCurrent({});
+    EXPECT_TRUE(config.bools.at("real_name_certification_switch"));
+    EXPECT_FALSE(config.switches.at("showMarket"));
+    EXPECT_EQ(config.ints.at("count"), 7);
+    EXPECT_EQ(config.floats.at("count"), 7.0f);
+    EXPECT_EQ(config.floats.at("ratio"), 0.25f);
+    EXPECT_FALSE(config.ints.contains("ratio"));
+    EXPECT_EQ(config.strings.at("title"), "a=b");
+    EXPECT_FALSE(config.bools.contains("title"));
 }
 
 TEST_F(DesktopHost, ExitGameEndsTheRun) {

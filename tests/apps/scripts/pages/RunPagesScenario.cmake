@@ -7,6 +7,7 @@
 #   PLAY_LEVELS   optional: first play this many normal levels from level 1 with the solver's
 #                 moves, taking the next button of each complete page and checking the record
 #   SEED_RECORD   optional: the save file starts as a new record with these JSON members
+#   SEED_PREFS    optional: the preferences file the run starts with (its JSON text)
 #   ARGS          more arguments for the game, separated by '|'
 #   EXPECT_PNG    screenshots (under WORK_DIR/shots) that must be PNG images, separated by '|'
 #   RESTART_SCRIPT  optional: after a clean run, the game starts again on the same data folder
@@ -26,6 +27,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../ExpectPng.cmake)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/data")
+if(SEED_PREFS)
+  file(WRITE "${WORK_DIR}/data/Preferences.json" "${SEED_PREFS}")
+endif()
 
 if(SEED_RECORD)
   execute_process(COMMAND "${RECORD_TOOL}" write "${WORK_DIR}/data/Save/SaveData.sav" "${SEED_RECORD}"
