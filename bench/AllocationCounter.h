@@ -4,9 +4,9 @@
 
 namespace bench {
 
-// Counts calls of the global operator new (every form) in this process. Linking
-// AllocationCounter.cpp replaces the global allocation functions, so benchmarks can report how
-// many heap allocations a measured operation makes.
+// Counts heap allocations in this process: the global operator new (every form) and the C
+// allocation functions, so libraries written in C count too. Linking AllocationCounter.cpp
+// replaces them, so benchmarks can report how many heap allocations a measured operation makes.
 class AllocationCounter {
 public:
     static std::uint64_t Count();

@@ -5,6 +5,7 @@
 #include "apps/watersort/EngineModules.h"
 #include "apps/watersort/GameScenes.h"
 #include "apps/watersort/RuntimeFrameDriver.h"
+#include "game/flow/PlayInvariants.h"
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/LaunchOptions.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
         engine::HttpsPost::TrustAuthorityFile(options.caFile->string());
     }
 
+    // The game's own script commands must be known before the script is read.
+    game::PlayInvariants::RegisterScriptCommands();
     // Static: in the browser the frames go on after main has returned.
     static watersort::RuntimeFrameDriver engineDriver;
     int status = engine::RunApp(options, engineDriver, [&options] {

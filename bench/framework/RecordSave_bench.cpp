@@ -30,6 +30,7 @@ void BM_RecordManagerSave(benchmark::State& state) {
     engine::Log::SetStandardErrorEnabled(true);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_RecordManagerSave)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Repetitions come from --benchmark_repetitions (scripts/bench asks for them).
+BENCHMARK(BM_RecordManagerSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,24 +1,21 @@
-// Start-up and memory of the real game, each beside the same figure for a bare SDL2 program that
-// opens the same offscreen renderer and font and draws one frame: the floor no game can go below.
+// Start-up and memory of the real game, each beside the same figure for the floor: the bare SDL2
+// program watersort-floor (bench/floor), which opens the same offscreen renderer and font and
+// draws one frame. Game and floor run alternately, and the figures are medians.
 //
-//   BM_ColdStartToFirstFrame   `watersort --headless --frames 1`, spawned fresh each time
-//   BM_PeakMemoryTenLevels     `watersort --headless` playing levels 1 to 10 with the solver's moves
-//
-// The floor is this benchmark executable itself, started again with WATERSORT_STARTUP_FLOOR set:
-// it then draws its frame before main() and exits, so it pays the same process start as any
-// program linked against the same libraries.
+//   BM_ColdStartToFirstFrame      `watersort --headless --frames 1`, fresh data folder each time
+//   BM_PeakMemoryTenLevels        `watersort --headless` playing levels 1 to 10 with the solver's moves
+//   BM_PeakMemoryIdleMainPage     `watersort --headless --frames 600`: the main page standing idle
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,62 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/FontLocator.h"
-
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr const char* kFloorVariable = "WATERSORT_STARTUP_FLOOR";
-
-// ---- The floor program ----
-
-int DrawOneBareFrame() {
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-        return 1;
-    }
-    IMG_Init(IMG_INIT_PNG);
-    TTF_Init();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    const auto& font = engine::FontLocator::GameFont();
-    TTF_Font* ttf = font ? TTF_OpenFontIndex(font->path.c_str(), 30, font->faceIndex) : nullptr;
-    int status = renderer && ttf ? 0 : 1;
-    if (status == 0) {
-        SDL_SetRenderDrawColor(renderer, 40, 60, 120, 255);
-        SDL_RenderClear(renderer);
-        SDL_Surface* text = TTF_RenderUTF8_Blended(ttf, "关卡 1", SDL_Color{255, 255, 255, 255});
-        SDL_Texture* texture = text ? SDL_CreateTextureFromSurface(renderer, text) : nullptr;
-        if (texture) {
-            SDL_Rect where{200, 100, text->w, text->h};
-            SDL_RenderCopy(renderer, texture, nullptr, &where);
-            SDL_DestroyTexture(texture);
-        }
-        SDL_FreeSurface(text);
-        SDL_RenderPresent(renderer);
-    }
-    if (ttf) {
-        TTF_CloseFont(ttf);
-    }
-    if (renderer) {
-        SDL_DestroyRenderer(renderer);
-    }
-    SDL_FreeSurface(surface);
-    TTF_Quit();
-    IMG_Quit();
-    SDL_Quit();
-    return status;
-}
-
-// Runs before main() in the re-started executable only.
-[[maybe_unused]] const bool kFloorRan = [] {
-    if (std::getenv(kFloorVariable)) {
-        std::fflush(stdout);
-        std::_Exit(DrawOneBareFrame());
-    }
-    return false;
-}();
 
 // ---- Child processes ----
 
@@ -92,7 +38,7 @@ struct ChildRun {
     int status = -1;
 };
 
-ChildRun Run(const std::vector<std::string>& arguments, bool asFloor) {
+ChildRun Run(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -102,9 +48,6 @@ ChildRun Run(const std::vector<std::string>& arguments, bool asFloor) {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
         environment.emplace_back(*entry);
-    }
-    if (asFloor) {
-        environment.push_back(std::string(kFloorVariable) + "=1");
     }
     std::vector<char*> envp;
     for (std::string& entry : environment) {
@@ -132,12 +75,20 @@ ChildRun Run(const std::vector<std::string>& arguments, bool asFloor) {
     return run;
 }
 
-std::string SelfPath() {
-    return fs::read_symlink("/proc/self/exe").string();
-}
-
 fs::path BinaryDir() {
     return fs::path(WATERSORT_BINARY_DIR) / "bin";
+}
+
+std::string FloorPath() {
+    return (BinaryDir() / "watersort-floor").string();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
 }
 
 fs::path FreshFolder(const std::string& name) {
@@ -147,12 +98,24 @@ fs::path FreshFolder(const std::string& name) {
     return folder;
 }
 
-// The script that plays levels 1 to 10 with the level generator's solutions.
+// The script that plays levels 1 to 10 with the level generator's solutions, declining the
+// normal-challenge offer that opens on reaching a level that unlocks one and the rating dialog.
 bool WriteTenLevelScript(const fs::path& script) {
     std::ofstream out(script);
     out << "ads ready finish\nframes 170\n";
     const fs::path database = fs::path(WATERSORT_SOURCE_DIR) / "assets/Resources/PuzzleDatabase.json";
+    std::vector<int> offerLevels;
+    try {
+        std::ifstream in(database);
+        nlohmann::json::parse(in).at("normalChallengeUnlockLevels").get_to(offerLevels);
+    } catch (const std::exception&) {
+        return false;
+    }
     for (int level = 0; level < 10; ++level) {
+        if (std::find(offerLevels.begin(), offerLevels.end(), level + 1) != offerLevels.end()) {
+            out << "wait 1\nexpect /pages/FirstNormalChallenge == true\nclick "
+                   "FirstNormalChallenge/closeBtn\nwait 1\n";
+        }
         const std::string command =
             fmt::format("'{}' solve '{}' --kind normal --level {}", (BinaryDir() / "levelgen").string(),
                         database.string(), level);
@@ -168,8 +131,12 @@ bool WriteTenLevelScript(const fs::path& script) {
         if (::pclose(solver) != 0) {
             return false;
         }
-        out << "wait 4\nexpect /pages/Settle == true\nwait 2\nclick Settle/"
-            << (level < 2 ? "middleNextLevelBtn" : "nextLevelBtn") << "\nwait 2\n";
+        out << "wait 4\nexpect /pages/Settle == true\nwait 2\n";
+        // Level 6 asks for a rating; the player closes the dialog.
+        if (level == 5) {
+            out << "expect /app/rateDialogOpen == true\nclick RateCanvas/closeBtn\n";
+        }
+        out << "click Settle/" << (level < 2 ? "middleNextLevelBtn" : "nextLevelBtn") << "\nwait 2\n";
     }
     out << "expect /record/CurLevelIndex == 10\n";
     return static_cast<bool>(out);
@@ -186,30 +153,45 @@ void Report(benchmark::State& state, const char* name, double game, double floor
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
     const std::string game = (BinaryDir() / "watersort").string();
     const fs::path data = FreshFolder("start");
-    double gameSeconds = 0;
-    double floorSeconds = 0;
-    int runs = 0;
+    std::vector<double> gameMs;
+    std::vector<double> floorMs;
     for (auto _ : state) {
         fs::remove_all(data / "data");
         const ChildRun started =
-            Run({game, "--headless", "--frames", "1", "--data-dir", (data / "data").string()}, false);
-        const ChildRun bare = Run({SelfPath()}, true);
+            Run({game, "--headless", "--frames", "1", "--data-dir", (data / "data").string()});
+        const ChildRun bare = Run({FloorPath()});
         if (started.status != 0 || bare.status != 0) {
-            state.SkipWithError("a child run failed (is watersort built?)");
+            state.SkipWithError("a child run failed (are watersort and watersort-floor built?)");
             break;
         }
-        gameSeconds += started.seconds;
-        floorSeconds += bare.seconds;
-        ++runs;
+        gameMs.push_back(started.seconds * 1000);
+        floorMs.push_back(bare.seconds * 1000);
         state.SetIterationTime(started.seconds);
     }
-    if (runs > 0) {
-        Report(state, "cold start to the first frame", gameSeconds / runs * 1000, floorSeconds / runs * 1000,
-               "ms");
-    }
+    Report(state, "cold start to the first frame", Median(gameMs), Median(floorMs), "ms");
     fs::remove_all(data);
 }
-BENCHMARK(BM_ColdStartToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStartToFirstFrame)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
+
+// Peak resident memory of a game run beside the floor's, alternately, medians of the runs.
+void PeakMemoryBeside(benchmark::State& state, const char* name,
+                      const std::vector<std::string>& gameArguments, const fs::path& data) {
+    std::vector<double> gameMiB;
+    std::vector<double> floorMiB;
+    for (auto _ : state) {
+        fs::remove_all(data);
+        const ChildRun played = Run(gameArguments);
+        const ChildRun bare = Run({FloorPath()});
+        if (played.status != 0 || bare.status != 0) {
+            state.SkipWithError("the game's run or the floor failed");
+            break;
+        }
+        state.SetIterationTime(played.seconds);
+        gameMiB.push_back(played.peakResidentMiB);
+        floorMiB.push_back(bare.peakResidentMiB);
+    }
+    Report(state, name, Median(gameMiB), Median(floorMiB), "MiB");
+}
 
 void BM_PeakMemoryTenLevels(benchmark::State& state) {
     const fs::path folder = FreshFolder("memory");
@@ -219,22 +201,22 @@ void BM_PeakMemoryTenLevels(benchmark::State& state) {
         return;
     }
     const std::string game = (BinaryDir() / "watersort").string();
-    for (auto _ : state) {
-        fs::remove_all(folder / "data");
-        const ChildRun played =
-            Run({game, "--headless", "--data-dir", (folder / "data").string(), "--script", script.string()},
-                false);
-        const ChildRun bare = Run({SelfPath()}, true);
-        if (played.status != 0 || bare.status != 0) {
-            state.SkipWithError("the ten-level run or the floor failed");
-            break;
-        }
-        state.SetIterationTime(played.seconds);
-        Report(state, "peak resident memory over ten levels", played.peakResidentMiB, bare.peakResidentMiB,
-               "MiB");
-    }
+    PeakMemoryBeside(
+        state, "peak resident memory over ten levels",
+        {game, "--headless", "--data-dir", (folder / "data").string(), "--script", script.string()},
+        folder / "data");
     fs::remove_all(folder);
 }
-BENCHMARK(BM_PeakMemoryTenLevels)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PeakMemoryTenLevels)->UseManualTime()->Iterations(10)->Unit(benchmark::kSecond);
+
+void BM_PeakMemoryIdleMainPage(benchmark::State& state) {
+    const fs::path folder = FreshFolder("idle");
+    const std::string game = (BinaryDir() / "watersort").string();
+    PeakMemoryBeside(state, "peak resident memory over 600 idle frames",
+                     {game, "--headless", "--frames", "600", "--data-dir", (folder / "data").string()},
+                     folder / "data");
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_PeakMemoryIdleMainPage)->UseManualTime()->Iterations(10)->Unit(benchmark::kSecond);
 
 }  // namespace

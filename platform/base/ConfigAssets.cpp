@@ -11,6 +11,21 @@ std::map<std::string, std::shared_ptr<const nlohmann::ordered_json>, std::less<>
     return cache;
 }
 
+// The JSON of "<resourcePath>.json", or nullptr when it is missing or (logged) not JSON.
+std::shared_ptr<const nlohmann::ordered_json> ParseAsset(std::string_view resourcePath) {
+    const std::string file = std::string(resourcePath) + ".json";
+    auto bytes = AssetSource::Current().Read(file);
+    if (!bytes) {
+        return nullptr;
+    }
+    auto parsed = nlohmann::ordered_json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    if (parsed.is_discarded()) {
+        Log::Errorf("ConfigAssets: '{}' is not valid JSON ({})", resourcePath, file);
+        return nullptr;
+    }
+    return std::make_shared<const nlohmann::ordered_json>(std::move(parsed));
+}
+
 }  // namespace
 
 std::shared_ptr<const nlohmann::ordered_json> ConfigAssets::LoadJson(std::string_view resourcePath) {
@@ -18,18 +33,22 @@ std::shared_ptr<const nlohmann::ordered_json> ConfigAssets::LoadJson(std::string
     if (auto found = cache.find(resourcePath); found != cache.end()) {
         return found->second;
     }
-    std::shared_ptr<const nlohmann::ordered_json> result;
-    const std::string file = std::string(resourcePath) + ".json";
-    if (auto bytes = AssetSource::Current().Read(file)) {
-        auto parsed = nlohmann::ordered_json::parse(bytes->begin(), bytes->end(), nullptr, false);
-        if (parsed.is_discarded()) {
-            Log::Errorf("ConfigAssets: '{}' is not valid JSON ({})", resourcePath, file);
-        } else {
-            result = std::make_shared<const nlohmann::ordered_json>(std::move(parsed));
-        }
-    }
+    auto result = ParseAsset(resourcePath);
     // Missing assets are cached too: every look-up of a missing asset answers the same way.
     cache.emplace(std::string(resourcePath), result);
+    return result;
+}
+
+std::shared_ptr<const nlohmann::ordered_json> ConfigAssets::ReadJsonForConversion(
+    std::string_view resourcePath) {
+    auto& cache = JsonCache();
+    if (auto found = cache.find(resourcePath); found != cache.end()) {
+        return found->second;
+    }
+    auto result = ParseAsset(resourcePath);
+    if (!result) {
+        cache.emplace(std::string(resourcePath), nullptr);
+    }
     return result;
 }
 

@@ -32,6 +32,10 @@ public:
     static void ClearCache();
 
 private:
+    // As LoadJson, but a document that was not cached already is not kept: a typed asset keeps
+    // only its typed form (the puzzle database's document is larger than the database). Missing
+    // and malformed assets are remembered, so they are reported once.
+    static std::shared_ptr<const nlohmann::ordered_json> ReadJsonForConversion(std::string_view resourcePath);
     using CacheKey = std::pair<std::type_index, std::string>;
     static std::map<CacheKey, std::shared_ptr<const void>>& TypedCache();
     static void LogConversionFailure(std::string_view resourcePath, const std::exception& error);
@@ -46,7 +50,7 @@ std::shared_ptr<const T> ConfigAssets::Convert(std::string_view resourcePath, st
     if (auto found = cache.find(key); found != cache.end()) {
         return std::static_pointer_cast<const T>(found->second);
     }
-    auto json = LoadJson(resourcePath);
+    auto json = ReadJsonForConversion(resourcePath);
     if (!json) {
         if (whyNot) {
             *whyNot = "no configuration asset at '" + std::string(resourcePath) + "'";

@@ -50,10 +50,6 @@ void Image::Paint(UiPainter& painter, const UiBranch& branch) {
         return;
     }
     const SpriteImage& image = sprite_->Image();
-    const DrawTexture* texture = painter.Resources().SpriteTexture(image);
-    if (!texture) {
-        return;
-    }
     const glm::vec2 textureSize(image.Size());
     std::vector<SpriteQuad>& quads = painter.ScratchQuads();
     const float pixelsPerSpritePixel = branch.PixelsPerUnit() * spritePixelScale_;
@@ -73,7 +69,7 @@ void Image::Paint(UiPainter& painter, const UiBranch& branch) {
             quads.push_back(SpriteQuad{UiRect{{0.0f, 0.0f}, textureSize}, target});
             break;
     }
-    painter.DrawSpriteQuads(image, *texture, quads, color);
+    painter.DrawSpriteQuads(image, quads, color);
 }
 
 }  // namespace engine

@@ -146,17 +146,29 @@ void UiPainter::DrawQuads(const DrawTexture* texture, std::span<const SpriteQuad
     FlushTriangles(texture, textureSize, tint);
 }
 
-void UiPainter::DrawSpriteQuads(const SpriteImage& image, const DrawTexture& texture,
-                                std::span<const SpriteQuad> quads, Color color) {
+void UiPainter::DrawSpriteQuads(const SpriteImage& image, std::span<const SpriteQuad> quads, Color color) {
     const glm::vec2 textureSize(image.Size());
     if (quads.empty() || color.a <= 0.0f) {
         return;
     }
     const Rgba8 tint = ToRgba8(color);
     if (!resources_.Software()) {
-        DrawTriangles(&texture, textureSize, quads, tint);
+        if (const DrawTexture* texture = resources_.SpriteTexture(image)) {
+            DrawTriangles(texture, textureSize, quads, tint);
+        }
         return;
     }
+    // The image's own texture is made only once something is drawn from it: an image shown only
+    // at other sizes (a background stretched to the screen) is copied from its stretched copies.
+    const auto flush = [&] {
+        if (buffers_.triangleQuads.empty()) {
+            return;
+        }
+        if (const DrawTexture* texture = resources_.SpriteTexture(image)) {
+            DrawTriangles(texture, textureSize, buffers_.triangleQuads, tint);
+        }
+        buffers_.triangleQuads.clear();
+    };
     SpritePieces& pieces = resources_.Pieces();
     for (const SpriteQuad& given : quads) {
         const SpriteQuad quad = OnWholePixels(given);
@@ -175,14 +187,15 @@ void UiPainter::DrawSpriteQuads(const SpriteImage& image, const DrawTexture& tex
             continue;
         }
         if (look.flat && shown.w >= kNarrowestFill) {
-            FlushTriangles(&texture, textureSize, tint);
+            flush();
             target_.Fill(shown, Modulate(*look.flat, tint));
             continue;
         }
         const bool sameSize = shown.w == source->w && shown.h == source->h;
-        const DrawTexture* from = sameSize ? &texture : pieces.Stretched(image, *source, shown.w, shown.h);
+        const DrawTexture* from =
+            sameSize ? resources_.SpriteTexture(image) : pieces.Stretched(image, *source, shown.w, shown.h);
         if (!from && look.flat) {
-            FlushTriangles(&texture, textureSize, tint);
+            flush();
             target_.Fill(shown, Modulate(*look.flat, tint));
             continue;
         }
@@ -190,10 +203,10 @@ void UiPainter::DrawSpriteQuads(const SpriteImage& image, const DrawTexture& tex
             buffers_.triangleQuads.push_back(quad);
             continue;
         }
-        FlushTriangles(&texture, textureSize, tint);
+        flush();
         target_.Copy(*from, sameSize ? &*source : nullptr, shown, tint, look.opaque && tint.a == 255);
     }
-    FlushTriangles(&texture, textureSize, tint);
+    flush();
 }
 
 void UiPainter::FillRect(const UiRect& rect, Color color) {

@@ -73,10 +73,9 @@ public:
     void SetClip(const std::optional<UiRect>& clip);
     // `quads` sample `texture` (nullptr: flat colour); all in one call.
     void DrawQuads(const DrawTexture* texture, std::span<const SpriteQuad> quads, Color color);
-    // The same for quads of a sprite image (`texture` is its SpriteTexture): knowing the pixels
-    // lets opaque, flat and see-through pieces be drawn the cheap way.
-    void DrawSpriteQuads(const SpriteImage& image, const DrawTexture& texture,
-                         std::span<const SpriteQuad> quads, Color color);
+    // The same for quads of a sprite image, sampling its SpriteTexture: knowing the pixels lets
+    // opaque, flat and see-through pieces be drawn the cheap way.
+    void DrawSpriteQuads(const SpriteImage& image, std::span<const SpriteQuad> quads, Color color);
     void FillRect(const UiRect& rect, Color color);
 
     // Reused between calls so that steady frames do not allocate.

@@ -6,6 +6,7 @@
 #include "platform/input/TextInput.h"
 #include "platform/render/DrawPasses.h"
 #include "platform/render/DrawTarget.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
@@ -193,6 +194,7 @@ void UiSystem::Start() {
                                         [](const DrawPasses::Target& target) { Draw(target.drawTarget); });
     AutomationHooks::Main().SetElementLocator(
         [](std::string_view page, std::string_view path) { return LocateElement(page, path); });
+    AutomationHooks::Main().SetButtonLister([](std::vector<glm::vec2>& centres) { LocateButtons(centres); });
     TextInput::WatchComposition(ShowComposition);
 }
 
@@ -205,6 +207,7 @@ void UiSystem::Stop() {
     state.resources.Abandon();
     if (state.started) {
         AutomationHooks::Main().SetElementLocator({});
+        AutomationHooks::Main().SetButtonLister({});
         TextInput::WatchComposition({});
     }
     state.started = false;
@@ -341,6 +344,27 @@ std::optional<glm::vec2> UiSystem::LocateElement(std::string_view page, std::str
         return std::nullopt;
     }
     return branch->ScreenRect().Center();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void UiSystem::LocateButtons(std::vector<glm::vec2>& centres) {
+    centres.clear();
+    for (Canvas* canvas : UiTree::DrawOrder()) {
+        UiTree::Walk(*canvas, [&](const SceneObject& object, const UiBranch& branch) {
+            const Button* button = object.GetComponent<Button>();
+            if (!button || !button->IsActiveAndEnabled() || !button->Interactable()) {
+                return;
+            }
+            const glm::vec2 centre = branch.ScreenRect().Center();
+            const std::optional<UiHit> hit = HitTest(centre);
+            if (hit && hit->handler == button) {
+                centres.push_back(centre);
+            }
+        });
+    }
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -61,6 +62,9 @@ public:
     // An object path is tried first; when none matches, the element resolver (if set) may name
     // the object by another address, such as a page's field names.
     static std::optional<glm::vec2> LocateElement(std::string_view page, std::string_view path);
+    // The centres, in window pixels, of every interactable button that a click at its centre
+    // reaches (nothing covers it), in draw order.
+    static void LocateButtons(std::vector<glm::vec2>& centres);
 
     // Turns an address below a page object into the object it means, or nullptr.
     using ElementResolver = std::function<const SceneObject*(const SceneObject& page, std::string_view path)>;

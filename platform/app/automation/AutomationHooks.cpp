@@ -40,11 +40,16 @@ void AutomationHooks::SetBottleLocator(BottleLocator locator) {
     bottleLocator_ = std::move(locator);
 }
 
+void AutomationHooks::SetButtonLister(ButtonLister lister) {
+    buttonLister_ = std::move(lister);
+}
+
 void AutomationHooks::Clear() {
     sections_.clear();
     elementLocator_ = nullptr;
     pageLocators_.clear();
     bottleLocator_ = nullptr;
+    buttonLister_ = nullptr;
 }
 
 nlohmann::ordered_json AutomationHooks::BuildDump() const {
@@ -73,6 +78,23 @@ std::optional<glm::vec2> AutomationHooks::LocateElement(std::string_view page, s
 
 std::optional<glm::vec2> AutomationHooks::LocateBottle(int index) const {
     return bottleLocator_ ? bottleLocator_(index) : std::nullopt;
+}
+
+int AutomationHooks::BottleCount() const {
+    // Far more than any board holds; a locator that answers for every index stops here.
+    constexpr int kMostBottles = 64;
+    int count = 0;
+    while (count < kMostBottles && LocateBottle(count)) {
+        ++count;
+    }
+    return count;
+}
+
+void AutomationHooks::ListButtons(std::vector<glm::vec2>& centres) const {
+    centres.clear();
+    if (buttonLister_) {
+        buttonLister_(centres);
+    }
 }
 
 }  // namespace engine

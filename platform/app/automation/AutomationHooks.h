@@ -23,6 +23,8 @@ public:
         std::function<std::optional<glm::vec2>(std::string_view page, std::string_view path)>;
     // The screen position in pixels to tap for a board bottle, or nothing when there is none.
     using BottleLocator = std::function<std::optional<glm::vec2>(int index)>;
+    // The centres in pixels of every button a click would reach now, in a stable order.
+    using ButtonLister = std::function<void(std::vector<glm::vec2>& centres)>;
 
     // The hooks the game's script runner uses.
     static AutomationHooks& Main();
@@ -37,6 +39,7 @@ public:
     // fixed buttons are UI elements). An empty locator removes it.
     void SetPageLocator(std::string page, ElementLocator locator);
     void SetBottleLocator(BottleLocator locator);
+    void SetButtonLister(ButtonLister lister);
     // Forgets every section and locator (tests).
     void Clear();
 
@@ -46,12 +49,16 @@ public:
     bool HasBottleLocator() const { return static_cast<bool>(bottleLocator_); }
     std::optional<glm::vec2> LocateElement(std::string_view page, std::string_view path) const;
     std::optional<glm::vec2> LocateBottle(int index) const;
+    // How many bottles the board has (the first index the locator finds nothing at).
+    int BottleCount() const;
+    void ListButtons(std::vector<glm::vec2>& centres) const;
 
 private:
     std::vector<std::pair<std::string, DumpSection>> sections_;
     ElementLocator elementLocator_;
     std::vector<std::pair<std::string, ElementLocator>> pageLocators_;
     BottleLocator bottleLocator_;
+    ButtonLister buttonLister_;
 };
 
 }  // namespace engine

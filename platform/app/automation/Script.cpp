@@ -170,6 +170,19 @@ LineParse ParseTapBottle(const std::vector<std::string_view>& args) {
     return Ok(ScriptCommand::TapBottle{*index});
 }
 
+// tap-any-bottle N and click-any N: a pick from 0 that the game maps onto what is there.
+template <typename Action>
+LineParse ParsePick(std::string_view command, const std::vector<std::string_view>& args) {
+    auto pick = args.empty() ? std::nullopt : ParseNumber<int>(args[0]);
+    if (!pick || *pick < 0) {
+        return Fail(fmt::format("{} needs a number from 0, e.g. '{} 3'", command, command));
+    }
+    if (args.size() > 1) {
+        return Fail(ExtraWords(fmt::format("{} N", command), args, 1));
+    }
+    return Ok(Action{*pick});
+}
+
 LineParse ParseClick(std::string_view rest) {
     std::size_t slash = rest.find('/');
     if (rest.empty() || slash == std::string_view::npos || slash == 0 || slash + 1 == rest.size()) {
@@ -269,6 +282,12 @@ LineParse ParseLine(std::string_view line) {
     }
     if (command == "tap-bottle") {
         return ParseTapBottle(args);
+    }
+    if (command == "tap-any-bottle") {
+        return ParsePick<ScriptCommand::TapAnyBottle>(command, args);
+    }
+    if (command == "click-any") {
+        return ParsePick<ScriptCommand::ClickAny>(command, args);
     }
     if (command == "click") {
         return ParseClick(rest);

@@ -25,6 +25,12 @@ struct ScriptCommand {
     struct TapBottle {
         int index = 0;
     };
+    struct TapAnyBottle {  // tap-any-bottle N: board bottle N modulo the bottle count
+        int pick = 0;
+    };
+    struct ClickAny {  // click-any N: button N modulo the buttons a click can reach now
+        int pick = 0;
+    };
     struct Click {
         std::string page;
         std::string path;
@@ -48,8 +54,8 @@ struct ScriptCommand {
         std::string name;
         std::vector<std::string> args;
     };
-    using Action = std::variant<Frames, Tap, TapBottle, Click, Type, Key, Screenshot, Dump, Pause, Resume,
-                                Quit, Expectation, Extension>;
+    using Action = std::variant<Frames, Tap, TapBottle, TapAnyBottle, ClickAny, Click, Type, Key, Screenshot,
+                                Dump, Pause, Resume, Quit, Expectation, Extension>;
 
     int line = 0;      // 1-based line number in the file
     std::string text;  // the line as written, for messages

@@ -85,6 +85,24 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
                 return ClickAt(command, env_.hooks.LocateBottle(tap.index),
                                "there is no bottle " + std::to_string(tap.index) + " on the board");
             },
+            [&](const ScriptCommand::TapAnyBottle& tap) {
+                const int count = env_.hooks.BottleCount();
+                if (count == 0) {
+                    Log::Infof("[Automation] line {}: no bottle to tap", command.line);
+                    return true;
+                }
+                return ClickAt(command, env_.hooks.LocateBottle(tap.pick % count), "the bottle went away");
+            },
+            [&](const ScriptCommand::ClickAny& click) {
+                env_.hooks.ListButtons(buttons_);
+                if (buttons_.empty()) {
+                    Log::Infof("[Automation] line {}: no button to click", command.line);
+                    return true;
+                }
+                env_.input.Click(PointerEvent{
+                    kMousePointer, buttons_[static_cast<std::size_t>(click.pick) % buttons_.size()]});
+                return true;
+            },
             [&](const ScriptCommand::Click& click) {
                 if (!env_.hooks.HasElementLocator()) {
                     return Fail(command, "no UI is registered to find elements in");

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/app/Display.h"
 #include "platform/app/FrameDriver.h"
@@ -63,6 +64,7 @@ private:
     std::size_t next_ = 0;
     std::int64_t framesToWait_ = 0;
     State state_ = State::Running;
+    std::vector<glm::vec2> buttons_;  // click-any's candidates, kept to spare an allocation a click
 };
 
 }  // namespace engine

@@ -53,10 +53,12 @@ void WindowDisplay::Clear() {
 }
 
 void WindowDisplay::Present() {
+    target_.Finish();
     SDL_RenderPresent(renderer_.get());
 }
 
 bool WindowDisplay::SavePng(const std::filesystem::path& file, std::string& error) {
+    target_.Finish();
     return SaveRendererPng(*renderer_, file, error);
 }
 

@@ -57,7 +57,7 @@ glm::ivec2 OffscreenCanvas::PixelSize() const {
 }
 
 void OffscreenCanvas::Flush() {
-    SDL_RenderFlush(parts_->renderer.get());
+    parts_->target.Finish();
 }
 
 Color OffscreenCanvas::PixelAt(int x, int y) const {
@@ -65,7 +65,7 @@ Color OffscreenCanvas::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) {
         return Color::Clear();
     }
-    SDL_RenderFlush(parts_->renderer.get());
+    parts_->target.Finish();
     const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
     Uint32 pixel = 0;
     std::memcpy(&pixel, row + x * 4, sizeof pixel);
@@ -75,7 +75,7 @@ Color OffscreenCanvas::PixelAt(int x, int y) const {
 }
 
 bool OffscreenCanvas::SavePng(const std::filesystem::path& file, std::string* whyNot) const {
-    SDL_RenderFlush(parts_->renderer.get());
+    parts_->target.Finish();
     std::string reason;
     if (SavePngFile(*parts_->surface, file, reason)) {
         return true;

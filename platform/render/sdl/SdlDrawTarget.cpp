@@ -85,6 +85,7 @@ void SdlDrawTarget::SetRenderer(SDL_Renderer* renderer) {
     if (renderer == renderer_) {
         return;
     }
+    ClearIfPending();
     ForgetTextures();
     renderer_ = renderer;
     rendererLife_ = renderer ? std::make_shared<const int>(0) : nullptr;
@@ -116,11 +117,28 @@ void SdlDrawTarget::Clear(Color color) {
     if (!renderer_) {
         return;
     }
-    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
-    SDL_RenderClear(renderer_);
+    // The clear fills the whole target whatever the clip, so an earlier one still pending is
+    // covered by this one.
+    pendingClear_ = SDL_Color{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     FollowQualityLevel();
     geometryCalls_ = 0;
     uprightCopies_ = 0;
+}
+
+void SdlDrawTarget::ClearIfPending() {
+    if (!pendingClear_ || !renderer_) {
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, pendingClear_->r, pendingClear_->g, pendingClear_->b, pendingClear_->a);
+    SDL_RenderClear(renderer_);
+    pendingClear_.reset();
+}
+
+void SdlDrawTarget::Finish() {
+    ClearIfPending();
+    if (renderer_) {
+        SDL_RenderFlush(renderer_);
+    }
 }
 
 std::unique_ptr<DrawTexture> SdlDrawTarget::MakeTexture(const PixelView& pixels, TextureSampling sampling) {
@@ -148,7 +166,9 @@ void SdlDrawTarget::FollowQualityLevel() {
     qualityRevision_ = RenderQuality::Revision();
     const SDL_ScaleMode mode = ScaleModeOf(RenderQuality::Current().spriteSampling);
     for (auto& [identity, texture] : textures_) {
-        SDL_SetTextureScaleMode(texture.texture.get(), mode);
+        if (texture.texture) {
+            SDL_SetTextureScaleMode(texture.texture.get(), mode);
+        }
     }
     // Stretched copies were made with the former sampling.
     stretched_.clear();
@@ -185,6 +205,7 @@ void SdlDrawTarget::DrawGeometry(const DrawTexture* texture, std::span<const Dra
     if (texture && !sdlTexture) {
         return;
     }
+    ClearIfPending();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     RenderGeometry(sdlTexture, vertices, indices);
 }
@@ -195,6 +216,7 @@ void SdlDrawTarget::Copy(const DrawTexture& texture, const PixelRect* from, cons
     if (!sdlTexture) {
         return;
     }
+    ClearIfPending();
     // The renderer takes the texture's modes as the copy is queued, so they are put back at once
     // for the triangles and copies that use the same texture later.
     SDL_SetTextureBlendMode(sdlTexture, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -215,6 +237,7 @@ void SdlDrawTarget::Fill(const PixelRect& rect, Rgba8 color) {
     if (!renderer_ || color.a == 0) {
         return;
     }
+    ClearIfPending();
     // An opaque colour replaces what is there: the software renderer then just writes pixels.
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);

@@ -52,6 +52,11 @@ public:
 
     void ForgetTextures();
 
+    // A clear is carried out when something is next drawn, so a clear followed by another one
+    // (the display's, then the camera's) fills the target once. Call before the renderer's pixels
+    // are shown or read: it carries out what is pending and finishes queued work.
+    void Finish();
+
     // Since the last Clear: SDL_RenderGeometry calls and sprites copied upright.
     std::size_t GeometryCalls() const { return geometryCalls_; }
     std::size_t UprightCopies() const { return uprightCopies_; }
@@ -78,22 +83,30 @@ private:
     };
 
     struct ImageTexture {
-        TextureHandle texture;
-        std::optional<SDL_Color> flat;  // the colour of every pixel, when they are all alike
-        TextureTally tally;
+        TextureHandle texture;              // made on first use: see TextureFor
+        std::optional<SDL_Color> flat;      // the colour of every pixel, when they are all alike
+        bool opaque = false;                // every pixel fully opaque
+        std::optional<TextureTally> tally;  // with the texture
     };
     struct StretchedCopy {
         TextureHandle texture;
         std::size_t bytes = 0;
+        std::uint64_t firstUsedFrame = 0;
         std::uint64_t lastUsedFrame = 0;
         TextureTally tally;
     };
 
+    // What the image's pixels are like, without its texture; kept with the texture.
+    ImageTexture* LookOf(const SpriteImage& image);
+    // The same with its texture made; nullptr (logged) when it cannot be made.
     const ImageTexture* TextureFor(const SpriteImage& image);
     // Sprite textures follow the sampling of the quality level in use.
     void FollowQualityLevel();
+    // The clear asked for last, if nothing was drawn since.
+    void ClearIfPending();
     SDL_Texture* StretchedTextureFor(const SpriteImage& image, int width, int height);
     void MakeRoomForStretchedCopy(std::size_t bytes);
+    void DropPassingStretchedCopies(std::uint64_t frame);
     // The SDL texture of one of our own textures; nullptr (logged) for another target's.
     SDL_Texture* OwnTexture(const DrawTexture& texture) const;
     void RenderGeometry(SDL_Texture* texture, std::span<const DrawVertex> vertices,
@@ -109,9 +122,11 @@ private:
     // Lives as long as this target draws on renderer_; see SdlTexture.
     std::shared_ptr<const void> rendererLife_;
     std::optional<PixelRect> clip_;
+    std::optional<SDL_Color> pendingClear_;
     std::unordered_map<std::uint64_t, ImageTexture> textures_;
     std::unordered_map<StretchKey, StretchedCopy, StretchKeyHash> stretched_;
     std::size_t stretchedBytes_ = 0;
+    std::uint64_t sweptFrame_ = 0;
     std::vector<int> pendingIndices_;
     std::vector<int> triangleIndices_;
     std::vector<DrawVertex> tintedVertices_;

@@ -15,10 +15,11 @@
 namespace engine {
 namespace {
 
-// Sizes a sprite is stretched to change while it is scaled by a tween or an effect grows, so the
-// copies are kept within a memory budget, dropping the ones unused for longest; copies the
-// current frame draws are never dropped, so a frame that needs more than the budget still draws
-// without stretching the same image twice.
+// Sizes a sprite is stretched to change while it is scaled by a tween or an effect grows: a copy
+// drawn in one frame only is dropped once that frame has passed (a tween never comes back to the
+// same size), and the copies that stay, the sizes things stand at, are kept within a memory
+// budget, dropping the ones unused for longest. Copies the current frame draws are never dropped,
+// so a frame that needs more than the budget still draws without stretching the same image twice.
 constexpr std::size_t kStretchedCopiesBudgetBytes = 16u << 20;
 
 SDL_Color ToSdl(Rgba8 color) {
@@ -116,6 +117,23 @@ std::optional<SDL_Color> FlatColor(const PixelView& pixels) {
     return SDL_Color{pixels.data[0], pixels.data[1], pixels.data[2], pixels.data[3]};
 }
 
+// Whether every pixel is fully opaque: such an image is copied, not blended, when drawn at full
+// opacity (the same pixels, at a fraction of the software renderer's cost).
+bool AllPixelsOpaque(const PixelView& pixels) {
+    if (pixels.format != PixelFormat::Rgba32) {
+        return false;
+    }
+    for (int y = 0; y < pixels.height; ++y) {
+        const std::uint8_t* row = pixels.data + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
+        for (int x = 0; x < pixels.width; ++x) {
+            if (row[x * 4 + 3] != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 Uint8 Times(Uint8 a, Uint8 b) {
     return static_cast<Uint8>((a * b + 127) / 255);
 }
@@ -132,26 +150,35 @@ void SdlDrawTarget::DrawTriangles(const SpriteImage* image, std::span<const Draw
     if (!renderer_ || indices.empty()) {
         return;
     }
-    const ImageTexture* made = image ? TextureFor(*image) : nullptr;
-    SDL_Texture* texture = made ? made->texture.get() : nullptr;
+    ClearIfPending();
     if (!software_) {
-        DrawSceneGeometry(texture, vertices, indices);
+        const ImageTexture* made = image ? TextureFor(*image) : nullptr;
+        DrawSceneGeometry(made ? made->texture.get() : nullptr, vertices, indices);
         return;
     }
     if (!image) {
         DrawFlat(vertices, indices);
         return;
     }
+    // The image's texture is made only once triangles or a copy at its own size sample it: an
+    // image drawn only stretched (a background filling the screen) is copied from its stretched
+    // copies alone.
+    const ImageTexture* made = LookOf(*image);
     // The renderer turns an upright textured quad into a rectangle by truncating its corner and
     // its size each on their own, so quads meeting at a fraction of a pixel (the tiles of a tiled
     // sprite) would leave a row or column between them: such quads go on whole pixels first, as
     // the upright copies do.
     snappedVertices_.assign(vertices.begin(), vertices.end());
     auto drawPending = [&] {
+        if (pendingIndices_.empty()) {
+            return;
+        }
         if (made && made->flat) {
             DrawFlatImage(*made->flat, snappedVertices_, pendingIndices_);
         } else {
-            DrawSceneGeometry(texture, snappedVertices_, pendingIndices_);
+            const ImageTexture* textured = made ? TextureFor(*image) : nullptr;
+            DrawSceneGeometry(textured ? textured->texture.get() : nullptr, snappedVertices_,
+                              pendingIndices_);
         }
         pendingIndices_.clear();
     };
@@ -238,16 +265,21 @@ void SdlDrawTarget::CopyUpright(const SpriteImage& image, const UprightQuad& qua
         return;
     }
     glm::ivec2 size = image.Size();
+    const ImageTexture* made = LookOf(image);
+    if (!made) {
+        return;
+    }
     SDL_Texture* texture = nullptr;
-    if (quad.destination.w == size.x && quad.destination.h == size.y) {
-        const ImageTexture* made = TextureFor(image);
-        texture = made ? made->texture.get() : nullptr;
-    } else {
+    if (quad.destination.w != size.x || quad.destination.h != size.y) {
         texture = StretchedTextureFor(image, quad.destination.w, quad.destination.h);
+    } else if (const ImageTexture* textured = TextureFor(image)) {
+        texture = textured->texture.get();
     }
     if (!texture) {
         return;
     }
+    const bool copy = software_ && made->opaque && quad.color.a == 255;
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
     RenderStats::CountDrawCall();
@@ -255,11 +287,21 @@ void SdlDrawTarget::CopyUpright(const SpriteImage& image, const UprightQuad& qua
     ++uprightCopies_;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+SdlDrawTarget::ImageTexture* SdlDrawTarget::LookOf(const SpriteImage& image) {
+    if (auto found = textures_.find(image.Identity()); found != textures_.end()) {
+        return &found->second;
+    }
+    ImageTexture look{nullptr, FlatColor(image.Pixels()), AllPixelsOpaque(image.Pixels()), std::nullopt};
+    return &textures_.emplace(image.Identity(), std::move(look)).first->second;
 }
 
 const SdlDrawTarget::ImageTexture* SdlDrawTarget::TextureFor(const SpriteImage& image) {
-    if (auto found = textures_.find(image.Identity()); found != textures_.end()) {
-        return &found->second;
+    ImageTexture& made = *LookOf(image);
+    if (made.texture) {
+        return &made;
     }
     SurfaceHandle pixels = SurfaceOver(image.Pixels());
     TextureHandle texture(pixels ? SDL_CreateTextureFromSurface(renderer_, pixels.get()) : nullptr);
@@ -272,14 +314,17 @@ const SdlDrawTarget::ImageTexture* SdlDrawTarget::TextureFor(const SpriteImage& 
                                                ? SDL_ScaleModeLinear
                                                : SDL_ScaleModeNearest);
     const glm::ivec2 size = image.Size();
-    ImageTexture made{std::move(texture), FlatColor(image.Pixels()),
-                      TextureTally(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4u)};
-    return &textures_.emplace(image.Identity(), std::move(made)).first->second;
+    made.texture = std::move(texture);
+    made.tally.emplace(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4u);
+    return &made;
 }
 
 SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int width, int height) {
     StretchKey key{image.Identity(), width, height};
     const std::uint64_t frame = Clock::FrameCount();
+    if (frame != sweptFrame_) {
+        DropPassingStretchedCopies(frame);
+    }
     if (auto found = stretched_.find(key); found != stretched_.end()) {
         found->second.lastUsedFrame = frame;
         return found->second.texture.get();
@@ -299,8 +344,22 @@ SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int wi
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     stretchedBytes_ += bytes;
-    return stretched_.emplace(key, StretchedCopy{std::move(texture), bytes, frame, TextureTally(bytes)})
+    return stretched_
+        .emplace(key, StretchedCopy{std::move(texture), bytes, frame, frame, TextureTally(bytes)})
         .first->second.texture.get();
+}
+
+void SdlDrawTarget::DropPassingStretchedCopies(std::uint64_t frame) {
+    sweptFrame_ = frame;
+    // A copy first drawn in the frame just before this one may still be drawn again now.
+    std::erase_if(stretched_, [&](const auto& entry) {
+        const StretchedCopy& copy = entry.second;
+        const bool passing = copy.firstUsedFrame == copy.lastUsedFrame && copy.lastUsedFrame + 1 < frame;
+        if (passing) {
+            stretchedBytes_ -= copy.bytes;
+        }
+        return passing;
+    });
 }
 
 void SdlDrawTarget::MakeRoomForStretchedCopy(std::size_t bytes) {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 
 namespace engine {
@@ -46,7 +45,10 @@ struct FontSet::Faces {
     TtfLibraryUse library;  // declared first: fonts close before SDL_ttf shuts down
     std::shared_ptr<const AssetBytes> bytes;
     bool read = false;
-    std::map<int, std::unique_ptr<TTF_Font, FontClose>> bySize;
+    // One face for every size: each size opened on its own keeps a face and caches of its own
+    // (megabytes for a Chinese font), and the best-fit search asks for many sizes.
+    std::unique_ptr<TTF_Font, FontClose> font;
+    int fontSize = 0;
     std::string scratch;  // SDL_ttf wants terminated text
     bool reportedFailure = false;
 
@@ -77,21 +79,35 @@ TTF_Font* FontSet::Faces::AtSize(const FontFile& file, int pixelSize) {
         return nullptr;
     }
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    if (auto found = bySize.find(pixelSize); found != bySize.end()) {
-        return found->second.get();
+    if (font) {
+        if (fontSize != pixelSize) {
+            if (TTF_SetFontSize(font.get(), pixelSize) != 0) {
+                ReportFailure(file, TTF_GetError());
+                return nullptr;
+            }
+            fontSize = pixelSize;
+        }
+        return font.get();
     }
-    if (!Bytes(file)) {
+    // A font of the device is read from its file as the face needs it (megabytes for a Chinese
+    // font stay on disk); one of the game's assets comes through the asset source, in memory.
+    SDL_RWops* stream = nullptr;
+    if (file.path.is_absolute()) {
+        stream = SDL_RWFromFile(file.path.c_str(), "rb");
+    } else if (Bytes(file)) {
+        stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    }
+    if (!stream) {
         ReportFailure(file, "the file cannot be read");
         return nullptr;
     }
-    // Every size reads the one copy of the file in memory.
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    TTF_Font* opened = stream ? TTF_OpenFontIndexRW(stream, 1, pixelSize, file.faceIndex) : nullptr;
+    TTF_Font* opened = TTF_OpenFontIndexRW(stream, 1, pixelSize, file.faceIndex);
     if (!opened) {
         ReportFailure(file, TTF_GetError());
         return nullptr;
     }
-    bySize.emplace(pixelSize, std::unique_ptr<TTF_Font, FontClose>(opened));
+    font.reset(opened);
+    fontSize = pixelSize;
     return opened;
 }
 

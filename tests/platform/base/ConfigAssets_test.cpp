@@ -46,6 +46,19 @@ TEST_F(ConfigAssetsTest, LoadsTypedAssetByResourcePathAndCachesIt) {
     EXPECT_EQ(first, engine::ConfigAssets::Load<Sample>("Sub/Good"));
 }
 
+// The typed form is all that is kept: the document is read again when someone asks for it.
+TEST_F(ConfigAssetsTest, TypedLoadKeepsNoDocumentButReadJsonIsCached) {
+    auto typed = engine::ConfigAssets::Load<Sample>("Sub/Good");
+    ASSERT_TRUE(typed);
+    std::ofstream(root_ / "Sub" / "Good.json") << R"({"count": 4, "name": "y"})";
+    auto json = engine::ConfigAssets::LoadJson("Sub/Good");
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->at("count"), 4);
+    EXPECT_EQ(engine::ConfigAssets::Load<Sample>("Sub/Good")->count, 3);
+    std::ofstream(root_ / "Sub" / "Good.json") << R"({"count": 5, "name": "z"})";
+    EXPECT_EQ(engine::ConfigAssets::LoadJson("Sub/Good"), json);
+}
+
 TEST_F(ConfigAssetsTest, MissingBrokenAndMistypedAssetsReadAsMissing) {
     EXPECT_FALSE(engine::ConfigAssets::Load<Sample>("Nope"));
     EXPECT_FALSE(engine::ConfigAssets::Load<Sample>("Broken"));

@@ -195,6 +195,24 @@ TEST_F(SdlDrawTargetTest, TintAppliesToCopiesAndDoesNotStickToTheImage) {
     EXPECT_EQ(FindColor(*canvas, Color::FromBytes(250, 120, 20)).count, 40 * 20);
 }
 
+// A clear waits for the next drawing, so the display's clear under the camera's costs nothing; what
+// is read or shown is still what was asked for, and the clear ignores the clip as SDL's does.
+TEST_F(SdlDrawTargetTest, ClearsThatAreDrawnOverOrReadShowWhatWasAsked) {
+    SdlDrawTarget& target = canvas->SdlTarget();
+    const Color red = Color::FromBytes(255, 0, 0), green = Color::FromBytes(0, 255, 0);
+    target.Clear(red);
+    EXPECT_EQ(FindColor(*canvas, red).count, 200 * 200);
+
+    target.Clear(red);
+    target.SetClip(PixelRect{0, 0, 10, 10});
+    target.Clear(green);
+    target.SetClip(std::nullopt);
+    target.Fill(PixelRect{50, 50, 20, 10}, Rgba8{0, 0, 255, 255});
+    EXPECT_EQ(FindColor(*canvas, red).count, 0);
+    EXPECT_EQ(FindColor(*canvas, green).count, 200 * 200 - 20 * 10);
+    EXPECT_EQ(FindColor(*canvas, Color::FromBytes(0, 0, 255)).count, 20 * 10);
+}
+
 // Flat upright rectangles are filled and triangles of a one-colour image drawn untextured: the
 // pixels must be those the plain triangles (SDL_RenderGeometry) draw.
 TEST(SdlDrawTargetShortcuts, DrawTheSamePixelsAsPlainTriangles) {
@@ -263,7 +281,8 @@ TEST(SdlDrawTargetShortcuts, DrawTheSamePixelsAsPlainTriangles) {
 }
 
 // A sprite that grows every frame (a settle effect, a scaling tween) is stretched to a new size
-// each time; the copies of earlier sizes must not pile up.
+// each time; the copies of earlier sizes must not pile up: only this frame's and the last one's
+// are held (at most 2 x 1 072 x 1 072 x 4 bytes), far below the budget of the sizes things stand at.
 TEST_F(SdlDrawTargetTest, CopiesOfAGrowingSpriteStayWithinTheirMemoryBudget) {
     SdlDrawTarget& target = canvas->SdlTarget();
     std::size_t peak = 0;
@@ -275,7 +294,7 @@ TEST_F(SdlDrawTargetTest, CopiesOfAGrowingSpriteStayWithinTheirMemoryBudget) {
         peak = std::max(peak, target.StretchedCopyBytes());
     }
     EXPECT_GT(peak, 0u);
-    EXPECT_LE(peak, std::size_t{16} << 20);
+    EXPECT_LE(peak, std::size_t{2} * 1072 * 1072 * 4 + (std::size_t{1} << 20));
     EXPECT_EQ(target.UprightCopies(), 1u);  // the last frame was drawn too, as a copy
 }
 

@@ -186,4 +186,26 @@ TEST_F(PointerRouting, AutomationFindsElementsByPageAndPath) {
     EXPECT_FALSE(engine::UiSystem::LocateElement("Main", "").has_value());
 }
 
+// click-any picks among what a click can reach: not a greyed button, not one a dialog covers.
+TEST_F(PointerRouting, AutomationListsOnlyTheButtonsAClickReaches) {
+    SceneObject& canvas = MakeCanvas();
+    MakeButton(canvas, "covered", {216, 384});
+    MakeButton(canvas, "greyed", {100, 700}).SetInteractable(false);
+    SceneObject& dialog = MakeFullScreen(canvas, "dialog");
+    dialog.AddComponent<engine::Image>();
+    MakeButton(dialog, "ok", {216, 200});
+
+    std::vector<glm::vec2> centres;
+    engine::UiSystem::LocateButtons(centres);
+    ASSERT_EQ(centres.size(), 1u);
+    router.Click({engine::kMousePointer, centres[0]});
+    EXPECT_THAT(clicks, ElementsAre("ok"));
+
+    dialog.SetActive(false);
+    engine::UiSystem::LocateButtons(centres);
+    ASSERT_EQ(centres.size(), 1u);
+    router.Click({engine::kMousePointer, centres[0]});
+    EXPECT_THAT(clicks, ElementsAre("ok", "covered"));
+}
+
 }  // namespace
