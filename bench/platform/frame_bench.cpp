@@ -21,7 +21,37 @@
 namespace {
 
 // A whole frame of the largest board with a full page of UI over it, drawn by SDL's software
-// renderer at phone resolution: the camera clears, the bottles draw, then the UI.
+// renderer at phone resolution: the camera clears, the bottles draw, then the UI. Made once per
+// benchmark; the offscreen canvas outlives the runtime that draws on it.
+class PhoneFrame {
+public:
+    explicit PhoneFrame(engine::OffscreenCanvas& canvas) : canvas_(canvas) {
+        // One whole tilt cycle first: texts rendered, buffers and textures at their steady size.
+        for (int i = 0; i < 130; ++i) {
+            Draw();
+        }
+    }
+    ~PhoneFrame() { canvas_.Flush(); }
+
+    // The heap allocations the drawing made.
+    std::uint64_t Draw() {
+        phase_ += 0.05f;
+        board_.Step(phase_);
+        bench::AllocationScope scope;
+        scene_.Render(canvas_.Target());
+        engine::UiSystem::Draw(canvas_.Target());
+        return scope.Allocations();
+    }
+
+private:
+    engine::OffscreenCanvas& canvas_;
+    bench::FreshRuntime runtime_;
+    bench::BenchBoard board_;
+    bench::BenchPage page_;
+    engine::SceneRenderer scene_;
+    float phase_ = 0.0f;
+};
+
 void BM_FrameOffscreen1080x1920_14BottlesAndUiPage(benchmark::State& state) {
     engine::Log::SetStandardErrorEnabled(false);
     auto canvas = engine::OffscreenCanvas::Create({1080, 1920});
@@ -30,29 +60,12 @@ void BM_FrameOffscreen1080x1920_14BottlesAndUiPage(benchmark::State& state) {
         return;
     }
     {
-        bench::FreshRuntime runtime;
-        bench::BenchBoard board;
-        bench::BenchPage page;
-        engine::SceneRenderer scene;
-        float phase = 0.0f;
-        auto frame = [&] {
-            phase += 0.05f;
-            board.Step(phase);
-            bench::AllocationScope scope;
-            scene.Render(canvas->Target());
-            engine::UiSystem::Draw(canvas->Target());
-            return scope.Allocations();
-        };
-        // One whole tilt cycle first: texts rendered, buffers and textures at their steady size.
-        for (int i = 0; i < 130; ++i) {
-            frame();
-        }
+        PhoneFrame frame(*canvas);
         const auto rendered = engine::UiSystem::Resources().Texts().RenderedCount();
         std::uint64_t allocations = 0;
         for (auto _ : state) {
-            allocations += frame();
+            allocations += frame.Draw();
         }
-        canvas->Flush();
         state.counters["allocs_per_frame"] =
             static_cast<double>(allocations) / static_cast<double>(state.iterations());
         state.counters["texts_rendered_in_loop"] =
@@ -97,26 +110,13 @@ void BM_FrameBesideFloor1080x1920(benchmark::State& state) {
     std::vector<double> gameMs;
     std::vector<double> floorMs;
     {
-        bench::FreshRuntime runtime;
-        bench::BenchBoard board;
-        bench::BenchPage page;
-        engine::SceneRenderer scene;
-        float phase = 0.0f;
-        auto frame = [&] {
-            phase += 0.05f;
-            board.Step(phase);
-            scene.Render(canvas->Target());
-            engine::UiSystem::Draw(canvas->Target());
-        };
-        for (int i = 0; i < 130; ++i) {
-            frame();
-        }
+        PhoneFrame frame(*canvas);
         std::vector<double> frames;
         for (auto _ : state) {
             frames.clear();
             for (int i = 0; i < 60; ++i) {
                 const auto start = std::chrono::steady_clock::now();
-                frame();
+                frame.Draw();
                 frames.push_back(
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                         .count());
@@ -130,7 +130,6 @@ void BM_FrameBesideFloor1080x1920(benchmark::State& state) {
             floorMs.push_back(floor);
             state.SetIterationTime(gameMs.back() / 1000);
         }
-        canvas->Flush();
     }
     canvas.reset();
     engine::Log::SetStandardErrorEnabled(true);

@@ -8,25 +8,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "tools/levelgen/Rng.h"
+
 namespace {
 
-// A small generator of our own, so a seed gives the same script with every standard library.
-class SplitMix64 {
-public:
-    explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int Below(int bound) { return static_cast<int>(Next() % static_cast<std::uint64_t>(bound)); }
+// The level generator's SplitMix64: the same script from a seed with every standard library.
+using Random = levelgen::Rng;
 
-private:
-    std::uint64_t state_;
-};
-
-void WriteEvent(SplitMix64& random) {
+void WriteEvent(Random& random) {
     const int roll = random.Below(100);
     if (roll < 52) {
         std::printf("tap-any-bottle %d\n", random.Below(1000));
@@ -57,7 +46,7 @@ int main(int argc, char** argv) {
     }
     const std::uint64_t seed = std::strtoull(argv[1], nullptr, 10);
     const int events = std::atoi(argv[2]);
-    SplitMix64 random(seed);
+    Random random(seed);
     std::printf("# Random play, seed %llu, %d events.\nwatch-invariants\nads ready finish\nframes 170\n",
                 static_cast<unsigned long long>(seed), events);
     for (int event = 1; event <= events; ++event) {
