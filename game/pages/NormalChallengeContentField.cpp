@@ -58,6 +58,10 @@ void NormalChallengeContentField::Bind() {
     const engine::SceneObject& entry = Object();
     btnChallenge_ = ChildComponent<engine::Button>(entry, "btnChallenge");
     btnForbidImg_ = ChildComponent<engine::Image>(entry, "btnForbidImg");
+    // The grey face covers the button's own face, not its caption ("Locked" must stay readable).
+    if (engine::Image* forbid = btnForbidImg_.Get()) {
+        forbid->Object().SetSiblingIndex(0);
+    }
     btnChallengeText_ = ChildComponent<engine::TextLabel>(entry, "btnChallengeText");
     levelText_ = ChildComponent<engine::TextLabel>(entry, "levelText");
     previewImg_ = ChildComponent<engine::Image>(entry, "previewImg");
