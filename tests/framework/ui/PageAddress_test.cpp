@@ -61,8 +61,9 @@ protected:
     RowPage& Make(int slotCount, Json pingHandlers) {
         Json slots = Json::array();
         for (int i = 0; i < slotCount; ++i) {
+            // Json::array: a braced list of one json is a copy for one compiler and an array for another.
             slots.push_back(ButtonNode(std::string(1, static_cast<char>('a' + i)),
-                                       {Node("label", {{{"type", "RectPlacement"}}})}));
+                                       Json::array({Node("label", {{{"type", "RectPlacement"}}})})));
         }
         const Json pinger = Node("pinger", {{{"type", "Pinger"}, {"values", {{"onPing", pingHandlers}}}}});
         WriteAsset("Pages/Row", Node("Row", {{{"type", "RectPlacement"}}, {{"type", "RowPage"}}},
