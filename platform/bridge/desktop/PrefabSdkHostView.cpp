@@ -4,12 +4,10 @@
 #include <string>
 
 #include "platform/base/Log.h"
-#include "platform/core/Prefab.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectPlacement.h"
 #include "platform/ui/TextLabel.h"
-#include "platform/ui/UiComponentTypes.h"
 
 namespace engine {
 namespace {
@@ -25,26 +23,15 @@ void WireClose(SceneObject& overlay, std::string_view path, const std::function<
 }  // namespace
 
 SceneObject* PrefabSdkHostView::Overlay() {
-    if (root_ || missing_) {
-        return root_.Get();
-    }
-    RegisterUiComponentTypes();
-    SceneObject* overlay = Prefabs::Instantiate(kTemplate);
-    if (!overlay) {
-        missing_ = true;
-        Log::Warningf("[DesktopHost] no template {}: the host's ads play unseen", kTemplate);
-        return nullptr;
-    }
-    KeepAcrossSceneLoads(*overlay);
-    for (std::string_view part : {"rewardVideo", "interstitial", "banner"}) {
-        if (SceneObject* object = overlay->Find(part)) {
-            object->SetActive(false);
+    return overlay_.Get([this](SceneObject& overlay) {
+        for (std::string_view part : {"rewardVideo", "interstitial", "banner"}) {
+            if (SceneObject* object = overlay.Find(part)) {
+                object->SetActive(false);
+            }
         }
-    }
-    WireClose(*overlay, "rewardVideo/btnClose", buttons_.closeRewardVideo);
-    WireClose(*overlay, "interstitial/btnClose", buttons_.closeInterstitial);
-    root_ = overlay;
-    return overlay;
+        WireClose(overlay, "rewardVideo/btnClose", buttons_.closeRewardVideo);
+        WireClose(overlay, "interstitial/btnClose", buttons_.closeInterstitial);
+    });
 }
 
 SceneObject* PrefabSdkHostView::Part(std::string_view path) {
@@ -66,7 +53,7 @@ void PrefabSdkHostView::ShowPart(std::string_view path, std::string_view sceneId
 }
 
 void PrefabSdkHostView::HidePart(std::string_view path) {
-    if (SceneObject* part = root_ ? root_->Find(path) : nullptr) {
+    if (SceneObject* part = overlay_.Made() ? overlay_.Made()->Find(path) : nullptr) {
         part->SetActive(false);
     }
 }
@@ -76,7 +63,7 @@ void PrefabSdkHostView::ShowRewardVideo(std::string_view sceneId) {
 }
 
 void PrefabSdkHostView::SetRewardVideoProgress(float fraction, int secondsLeft) {
-    SceneObject* video = root_ ? root_->Find("rewardVideo") : nullptr;
+    SceneObject* video = overlay_.Made() ? overlay_.Made()->Find("rewardVideo") : nullptr;
     if (!video) {
         return;
     }

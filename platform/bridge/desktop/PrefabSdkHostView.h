@@ -5,6 +5,7 @@
 
 #include "platform/bridge/desktop/SdkHostView.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/OverlayTemplate.h"
 
 namespace engine {
 
@@ -38,8 +39,7 @@ private:
     void HidePart(std::string_view path);
 
     Buttons buttons_;
-    Ref<SceneObject> root_;
-    bool missing_ = false;
+    OverlayTemplate overlay_{kTemplate, "[DesktopHost]", "the host's ads play unseen"};
 };
 
 }  // namespace engine

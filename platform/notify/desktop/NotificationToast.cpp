@@ -1,10 +1,8 @@
 #include "platform/notify/desktop/NotificationToast.h"
 
 #include "platform/base/Log.h"
-#include "platform/core/Prefab.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/TextLabel.h"
-#include "platform/ui/UiComponentTypes.h"
 
 namespace engine {
 namespace {
@@ -19,20 +17,7 @@ void SetLabel(SceneObject& overlay, std::string_view path, std::string text) {
 }  // namespace
 
 SceneObject* NotificationToast::Overlay() {
-    if (root_ || missing_) {
-        return root_.Get();
-    }
-    RegisterUiComponentTypes();
-    SceneObject* overlay = Prefabs::Instantiate(kTemplate);
-    if (!overlay) {
-        missing_ = true;
-        Log::Warningf("[Notifications] no template {}: due notifications are only logged", kTemplate);
-        return nullptr;
-    }
-    KeepAcrossSceneLoads(*overlay);
-    overlay->SetActive(false);
-    root_ = overlay;
-    return overlay;
+    return overlay_.Get([](SceneObject& overlay) { overlay.SetActive(false); });
 }
 
 void NotificationToast::Show(std::string title, std::string text) {
@@ -58,8 +43,8 @@ void NotificationToast::Update() {
         return;
     }
     if (queue_.empty()) {
-        if (showing_ && root_) {
-            root_->SetActive(false);
+        if (SceneObject* overlay = overlay_.Made(); showing_ && overlay) {
+            overlay->SetActive(false);
         }
         showing_ = false;
         return;

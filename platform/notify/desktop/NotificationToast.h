@@ -6,6 +6,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/OverlayTemplate.h"
 
 namespace engine {
 
@@ -31,10 +32,9 @@ private:
     void Present(const Message& message);
 
     std::deque<Message> queue_;
-    Ref<SceneObject> root_;
+    OverlayTemplate overlay_{kTemplate, "[Notifications]", "due notifications are only logged"};
     double hideAt_ = 0.0;
     bool showing_ = false;
-    bool missing_ = false;
 };
 
 }  // namespace engine
