@@ -43,8 +43,10 @@ engine::Color ColorOfKind(std::string_view type) {
     return engine::Color::White();
 }
 
+// The frame rate changes once a second, and a button is known by its label: the fixed part after
+// "###" keeps it the same button, so a click pressed before a change and released after it counts.
 std::string FpsLabel(int fps) {
-    return fmt::format("FPS:{}", fps);
+    return fmt::format("FPS:{}###fps", fps);
 }
 
 }  // namespace
@@ -178,7 +180,8 @@ void GMManager::DrawConsoleTab() {
         if (column == 1) {
             Ui::SameLineAt(half);
         }
-        const std::string label = fmt::format("{} [{}]##{}", filter.name, filter.count, filter.name);
+        // "###": the switch stays the same one while its count changes (see FpsLabel).
+        const std::string label = fmt::format("{} [{}]###{}", filter.name, filter.count, filter.name);
         Ui::Toggle(label, filter.on, filter.on ? engine::Color::White() : kGrey);
         column = (column + 1) % 2;
     }
@@ -193,7 +196,7 @@ void GMManager::DrawConsoleTab() {
         if (!pass) {
             continue;
         }
-        const std::string row = fmt::format("[{}] [{}] {}##log{}", entry.type, entry.time, entry.message, i);
+        const std::string row = fmt::format("[{}] [{}] {}###log{}", entry.type, entry.time, entry.message, i);
         if (Ui::Row(row, static_cast<int>(i) == currentLogIndex_, ColorOfKind(entry.type))) {
             currentLogIndex_ = static_cast<int>(i);
         }

@@ -7,6 +7,9 @@
 #include "platform/base/AssetRoots.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/debugui/DebugOverlay.h"
+#include "platform/render/DrawPasses.h"
+#include "platform/render/OffscreenCanvas.h"
 #include "platform/time/DeviceClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
@@ -178,6 +181,35 @@ TEST_F(GMManagerTest, TheFrameRateIsMeasuredOverAtLeastOneSecondOfRealTime) {
     Frames(70);  // 1/60 s each
     EXPECT_GE(manager.Fps(), 59);
     EXPECT_LE(manager.Fps(), 61);
+}
+
+// The button's figure changes once a second; a click pressed before a change and released after
+// it still reaches the button (under load the two are frames apart).
+TEST_F(GMManagerTest, TheFrameRateButtonTakesAClickWhileItsFigureChanges) {
+    GMManager& manager = Start(true);
+    engine::Scenes::FindRoot("GMCanvas")->Find("gmButton")->GetComponent<engine::Button>()->Click();
+    constexpr glm::ivec2 kSize{540, 960};
+    auto frame = engine::OffscreenCanvas::Create(kSize);
+    ASSERT_NE(frame, nullptr);
+    const auto drawFrame = [&] {
+        Frames(1);
+        engine::DrawPasses::Main().DrawAll(engine::DrawPasses::Target{frame->Target(), kSize.x, kSize.y});
+    };
+    engine::DebugSurface& surface = engine::DebugOverlay::Main().Surface();
+    drawFrame();
+    const std::optional<glm::vec2> button = surface.FindItem("FPS:0");
+    ASSERT_TRUE(button.has_value());
+
+    surface.PointerDown(*button);
+    drawFrame();
+    Frames(70);
+    surface.PointerUp(*button);
+    drawFrame();
+    drawFrame();
+
+    EXPECT_GE(manager.Fps(), 59);
+    EXPECT_TRUE(manager.Expansion());
+    EXPECT_TRUE(surface.FindItem("Screen").has_value());
 }
 
 TEST(GMManagerScale, TheWindowScalesWithTheScreenHeight) {
