@@ -1,6 +1,7 @@
 #include "platform/app/Display.h"
 
 #include "platform/render/RenderStats.h"
+#include "platform/render/SpriteImage.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,7 @@ void Display::Draw(DrawPasses& passes) {
     if (DrawTarget* target = Target()) {
         passes.DrawAll(DrawPasses::Target{*target, PixelWidth(), PixelHeight()});
     }
+    SpriteImage::LetGoOfIdlePixels();
 }
 
 }  // namespace engine

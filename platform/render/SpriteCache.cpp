@@ -107,7 +107,8 @@ std::shared_ptr<const Sprite> SpriteCache::Load(std::string_view resourcePath) {
         return found->second;
     }
     std::optional<AssetBytes> png = AssetSource::Current().Read(path + ".png");
-    std::shared_ptr<const SpriteImage> image = png ? SpriteImage::DecodePng(*png, FileStem(path)) : nullptr;
+    std::shared_ptr<const SpriteImage> image =
+        png ? SpriteImage::DecodePng(std::move(*png), FileStem(path)) : nullptr;
     if (!image) {
         if (state.reportedMissing.insert(path).second) {
             Log::Errorf("[SpriteCache] no sprite at '{}'", path);

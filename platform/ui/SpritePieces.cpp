@@ -59,7 +59,7 @@ const PieceLook& SpritePieces::Look(const SpriteImage& image, const PixelRect& p
     const Key key{image.Identity(), piece, 0, 0};
     auto found = looks_.find(key);
     if (found == looks_.end()) {
-        found = looks_.emplace(key, LookEntry{ReadLook(image.Pixels(), piece), frame_}).first;
+        found = looks_.emplace(key, LookEntry{ReadLook(image.Pixels()->View(), piece), frame_}).first;
     }
     found->second.lastUsedFrame = frame_;
     return found->second.look;
@@ -70,12 +70,13 @@ const DrawTexture* SpritePieces::Stretched(const SpriteImage& image, const Pixel
     const Key key{image.Identity(), piece, width, height};
     auto found = copies_.find(key);
     if (found == copies_.end()) {
-        copies_.emplace(key, CopyEntry{nullptr, frame_});
+        copies_.emplace(key, CopyEntry{nullptr, frame_, false});
         return nullptr;
     }
     CopyEntry& entry = found->second;
-    if (!entry.texture && entry.lastUsedFrame + 1 == frame_) {
+    if (!entry.texture && (entry.made || entry.lastUsedFrame + 1 == frame_)) {
         entry.texture = MakeCopy(image, piece, width, height);
+        entry.made = entry.made || entry.texture != nullptr;
     }
     entry.lastUsedFrame = frame_;
     return entry.texture.get();
@@ -103,16 +104,12 @@ void SpritePieces::EndFrame() {
     ++frame_;
     std::erase_if(looks_,
                   [&](const auto& entry) { return frame_ - entry.second.lastUsedFrame > kKeepFrames; });
-    for (auto at = copies_.begin(); at != copies_.end();) {
-        if (frame_ - at->second.lastUsedFrame <= kKeepFrames) {
-            ++at;
-            continue;
-        }
-        if (at->second.texture) {
-            stretchedPixels_ -= static_cast<std::int64_t>(at->first.width) * at->first.height;
-        }
-        at = copies_.erase(at);
-    }
+    DropIdleTextures(copies_, frame_, kKeepFrames, kIdleCopiesBudgetBytes,
+                     [&](const Key& key, const CopyEntry& copy) {
+                         if (copy.texture) {
+                             stretchedPixels_ -= static_cast<std::int64_t>(key.width) * key.height;
+                         }
+                     });
 }
 
 void SpritePieces::Abandon() {

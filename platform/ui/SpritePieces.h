@@ -3,6 +3,7 @@
 #include "platform/render/DrawTexture.h"
 #include "platform/render/DrawTypes.h"
 #include "platform/render/SpriteImage.h"
+#include "platform/ui/IdleTextures.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +27,8 @@ struct PieceLook {
 // pixels one to one instead of sampling the texture for every pixel. A copy is made only for a
 // size shown on two frames running: a panel that is being scaled by a tween draws as before
 // rather than making a copy every frame. Pieces and copies not drawn for kKeepFrames frames are
-// dropped.
+// dropped, and of the copies the last frame did not draw only kIdleCopiesBudgetBytes stay (see
+// DropIdleTextures): the passing sizes of a slow tween and the pieces of a page that closed.
 class SpritePieces {
 public:
     explicit SpritePieces(DrawTarget& target);
@@ -48,6 +50,7 @@ public:
     static constexpr std::uint64_t kKeepFrames = 120;
     // Copies are given up on (drawn the slow way) rather than holding more pixels than this.
     static constexpr std::int64_t kMaxStretchedPixels = 8 * 1024 * 1024;
+    static constexpr std::size_t kIdleCopiesBudgetBytes = 256u << 10;
 
 private:
     struct Key {
@@ -64,10 +67,8 @@ private:
         PieceLook look;
         std::uint64_t lastUsedFrame;
     };
-    struct CopyEntry {
-        std::unique_ptr<DrawTexture> texture;  // nothing until the size is seen again
-        std::uint64_t lastUsedFrame;
-    };
+    // A copy's texture is nothing until the size is seen again.
+    using CopyEntry = KeptTexture;
 
     std::unique_ptr<DrawTexture> MakeCopy(const SpriteImage& image, const PixelRect& piece, int width,
                                           int height);

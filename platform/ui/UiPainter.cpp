@@ -79,17 +79,20 @@ const DrawTexture* UiRenderResources::SpriteTexture(const SpriteImage& image) {
     if (!target_) {
         return nullptr;
     }
-    if (auto found = spriteTextures_.find(image.Identity()); found != spriteTextures_.end()) {
-        return found->second.get();
+    // A texture let go of while the image was not drawn is made again.
+    KeptTexture& kept = spriteTextures_[image.Identity()];
+    kept.lastUsedFrame = frame_;
+    if (!kept.texture) {
+        kept.texture = target_->MakeTexture(image.Pixels()->View(), TextureSampling::Linear);
+        kept.made = kept.made || kept.texture != nullptr;
     }
-    std::unique_ptr<DrawTexture> texture = target_->MakeTexture(image.Pixels(), TextureSampling::Linear);
-    if (!texture) {
-        return nullptr;
-    }
-    return spriteTextures_.emplace(image.Identity(), std::move(texture)).first->second.get();
+    return kept.texture.get();
 }
 
 void UiRenderResources::EndFrame() {
+    ++frame_;
+    DropIdleTextures(spriteTextures_, frame_, SpritePieces::kKeepFrames, SpritePieces::kIdleCopiesBudgetBytes,
+                     [](std::uint64_t, const KeptTexture&) {});
     if (texts_) {
         texts_->EndFrame();
     }

@@ -19,7 +19,8 @@ namespace engine {
 class DrawTarget;
 
 // The textures the UI made on one draw target: sprite images and text blocks. When the UI moves
-// to another target (or the app ends) they are dropped.
+// to another target (or the app ends) they are dropped; a sprite image's texture also goes as
+// the pieces' copies do, once it is not drawn (SpritePieces).
 class UiRenderResources {
 public:
     UiRenderResources();
@@ -46,7 +47,8 @@ private:
     DrawTarget* target_ = nullptr;
     std::uint64_t targetIdentity_ = 0;
     bool software_ = false;
-    std::unordered_map<std::uint64_t, std::unique_ptr<DrawTexture>> spriteTextures_;
+    std::unordered_map<std::uint64_t, KeptTexture> spriteTextures_;
+    std::uint64_t frame_ = 0;
     std::unique_ptr<TextTextureCache> texts_;
     std::unique_ptr<SpritePieces> pieces_;
 };

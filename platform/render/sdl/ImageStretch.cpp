@@ -8,7 +8,8 @@ namespace engine {
 
 std::optional<PixelImage> StretchPiece(const SpriteImage& image, const PixelRect& piece, int width,
                                        int height, TextureSampling sampling) {
-    SurfaceHandle source = SurfaceOver(image.Pixels());
+    const std::shared_ptr<const PixelImage> pixels = image.Pixels();
+    SurfaceHandle source = SurfaceOver(pixels->View());
     PixelImage stretched(width, height, PixelFormat::Rgba32);
     SurfaceHandle copy = SurfaceOver(stretched);
     const SDL_Rect from{piece.x, piece.y, piece.w, piece.h};

@@ -294,7 +294,8 @@ SdlDrawTarget::ImageTexture* SdlDrawTarget::LookOf(const SpriteImage& image) {
     if (auto found = textures_.find(image.Identity()); found != textures_.end()) {
         return &found->second;
     }
-    ImageTexture look{nullptr, FlatColor(image.Pixels()), AllPixelsOpaque(image.Pixels()), std::nullopt};
+    const std::shared_ptr<const PixelImage> pixels = image.Pixels();
+    ImageTexture look{nullptr, FlatColor(pixels->View()), AllPixelsOpaque(pixels->View()), std::nullopt};
     return &textures_.emplace(image.Identity(), std::move(look)).first->second;
 }
 
@@ -303,7 +304,8 @@ const SdlDrawTarget::ImageTexture* SdlDrawTarget::TextureFor(const SpriteImage& 
     if (made.texture) {
         return &made;
     }
-    SurfaceHandle pixels = SurfaceOver(image.Pixels());
+    const std::shared_ptr<const PixelImage> decoded = image.Pixels();
+    SurfaceHandle pixels = SurfaceOver(decoded->View());
     TextureHandle texture(pixels ? SDL_CreateTextureFromSurface(renderer_, pixels.get()) : nullptr);
     if (!texture) {
         Log::Errorf("[SdlDrawTarget] cannot make a texture of '{}': {}", image.Name(), SDL_GetError());

@@ -262,7 +262,7 @@ TEST(SdlDrawTargetShortcuts, DrawTheSamePixelsAsPlainTriangles) {
         plain->Target().Clear(background);
         std::unique_ptr<DrawTexture> texture;
         if (c.image) {
-            texture = plain->Target().MakeTexture(c.image->Pixels(), TextureSampling::Linear);
+            texture = plain->Target().MakeTexture(c.image->Pixels()->View(), TextureSampling::Linear);
             ASSERT_TRUE(texture);
         }
         plain->Target().DrawGeometry(texture.get(), c.vertices, indices);

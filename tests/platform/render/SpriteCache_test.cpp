@@ -36,7 +36,7 @@ protected:
     void WritePng(const std::string& relative, int width, int height) {
         auto image = rendertest::SolidImage(width, height, {255, 255, 255, 255});
         std::string whyNot;
-        ASSERT_TRUE(engine::WritePng(image->Pixels(), root / relative, whyNot)) << whyNot;
+        ASSERT_TRUE(engine::WritePng(image->Pixels()->View(), root / relative, whyNot)) << whyNot;
     }
 
     std::vector<std::filesystem::path> savedRoots;
@@ -87,7 +87,8 @@ TEST_F(SpriteCacheTest, DecodesSpritesFromTheBytesOfTheAssetSource) {
     ASSERT_TRUE(packaged);
     EXPECT_EQ(packaged->Image().Size(), glm::ivec2(6, 4));
     EXPECT_EQ(packaged->Image().Name(), "packaged");
-    const PixelView pixels = packaged->Image().Pixels();
+    const auto decoded = packaged->Image().Pixels();
+    const PixelView pixels = decoded->View();
     EXPECT_EQ((std::vector<int>{pixels.data[0], pixels.data[1], pixels.data[2], pixels.data[3]}),
               (std::vector<int>{255, 255, 255, 255}));
     EXPECT_EQ(assets->ReadsOf("Sprites/packaged.png"), 1);

@@ -247,8 +247,8 @@ TEST_F(UiVisual, SlicedImagesDrawTheSamePixelsAsTheirTriangles) {
 
         reference->Target().Clear(Color{0.1f, 0.1f, 0.1f, 1.0f});
         // The sprite's texture on another target, as the UI makes it.
-        const auto texture =
-            reference->Target().MakeTexture(c.sprite->Image().Pixels(), engine::TextureSampling::Linear);
+        const auto texture = reference->Target().MakeTexture(c.sprite->Image().Pixels()->View(),
+                                                             engine::TextureSampling::Linear);
         ASSERT_TRUE(texture);
         const engine::Rgba8 tint = engine::ToRgba8(c.tint);
         for (const SceneObject* panel : objects) {
