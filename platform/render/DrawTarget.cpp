@@ -9,4 +9,13 @@ DrawTarget::DrawTarget() {
     identity_ = next++;
 }
 
+std::unique_ptr<DrawTexture> DrawTarget::MakeFilledTexture(int width, int height, TextureSampling sampling,
+                                                           const PixelFill& fill) {
+    PixelImage pixels(width, height, PixelFormat::Rgba32);
+    if (!fill(PixelSpan{pixels.bytes.data(), width, height, pixels.Pitch(), PixelFormat::Rgba32})) {
+        return nullptr;
+    }
+    return MakeTexture(pixels.View(), sampling);
+}
+
 }  // namespace engine

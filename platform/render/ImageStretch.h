@@ -16,5 +16,9 @@ class SpriteImage;
 // Nothing (with a log line) when it cannot be made.
 std::optional<PixelImage> StretchPiece(const SpriteImage& image, const PixelRect& piece, int width,
                                        int height, TextureSampling sampling = TextureSampling::Linear);
+// The same written into `into` (Rgba32, its size the size stretched to); false (logged) when it
+// cannot be.
+bool StretchPieceInto(const SpriteImage& image, const PixelRect& piece, const PixelSpan& into,
+                      TextureSampling sampling = TextureSampling::Linear);
 
 }  // namespace engine

@@ -20,6 +20,15 @@ struct PixelView {
     PixelFormat format = PixelFormat::Rgba32;
 };
 
+// Pixels someone else holds that are to be written, rows `pitch` bytes apart.
+struct PixelSpan {
+    std::uint8_t* data = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+    PixelFormat format = PixelFormat::Rgba32;
+};
+
 // Pixels in memory, rows packed one after another.
 struct PixelImage {
     int width = 0;

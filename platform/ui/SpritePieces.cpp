@@ -88,12 +88,10 @@ std::unique_ptr<DrawTexture> SpritePieces::MakeCopy(const SpriteImage& image, co
     if (stretchedPixels_ + pixels > kMaxStretchedPixels) {
         return nullptr;
     }
-    std::optional<PixelImage> copy = StretchPiece(image, piece, width, height);
-    if (!copy) {
-        return nullptr;
-    }
     // Shown at exactly its size, so sampling never blends.
-    std::unique_ptr<DrawTexture> texture = target_.MakeTexture(copy->View(), TextureSampling::Nearest);
+    std::unique_ptr<DrawTexture> texture = target_.MakeFilledTexture(
+        width, height, TextureSampling::Nearest,
+        [&](const PixelSpan& into) { return StretchPieceInto(image, piece, into); });
     if (texture) {
         stretchedPixels_ += pixels;
     }

@@ -91,6 +91,7 @@ void SdlDrawTarget::SetRenderer(SDL_Renderer* renderer) {
     rendererLife_ = renderer ? std::make_shared<const int>(0) : nullptr;
     clip_.reset();
     software_ = false;
+    texturesHoldRgba32_.reset();
     SDL_RendererInfo info;
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -157,6 +158,65 @@ std::unique_ptr<DrawTexture> SdlDrawTarget::MakeTexture(const PixelView& pixels,
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     return std::make_unique<SdlTexture>(texture, glm::ivec2(pixels.width, pixels.height), rendererLife_);
+}
+
+bool SdlDrawTarget::TexturesHoldRgba32() {
+    if (!texturesHoldRgba32_) {
+        // Written in place only into the format SDL would give a texture made of the same pixels,
+        // so that it is blended by the same code and draws the same picture.
+        const std::uint8_t pixel[4] = {0, 0, 0, 0};
+        SurfaceHandle surface = SurfaceOver(PixelView{pixel, 1, 1, 4, PixelFormat::Rgba32});
+        TextureHandle probe(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+        Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+        texturesHoldRgba32_ = probe &&
+                              SDL_QueryTexture(probe.get(), &format, nullptr, nullptr, nullptr) == 0 &&
+                              format == SdlPixelFormat(PixelFormat::Rgba32);
+    }
+    return *texturesHoldRgba32_;
+}
+
+TextureHandle SdlDrawTarget::FilledTexture(int width, int height, const PixelFill& fill) {
+    if (software_ && TexturesHoldRgba32()) {
+        // The software renderer's streaming texture is a surface whose pixels a lock hands out.
+        TextureHandle texture(SDL_CreateTexture(renderer_, SdlPixelFormat(PixelFormat::Rgba32),
+                                                SDL_TEXTUREACCESS_STREAMING, width, height));
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
+            Log::Errorf("[SdlDrawTarget] cannot make a {}x{} texture: {}", width, height, SDL_GetError());
+            return nullptr;
+        }
+        const bool filled =
+            fill(PixelSpan{static_cast<std::uint8_t*>(pixels), width, height, pitch, PixelFormat::Rgba32});
+        SDL_UnlockTexture(texture.get());
+        return filled ? std::move(texture) : nullptr;
+    }
+    PixelImage pixels(width, height, PixelFormat::Rgba32);
+    if (!fill(PixelSpan{pixels.bytes.data(), width, height, pixels.Pitch(), PixelFormat::Rgba32})) {
+        return nullptr;
+    }
+    SurfaceHandle surface = SurfaceOver(pixels);
+    TextureHandle texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+    if (!texture) {
+        Log::Errorf("[SdlDrawTarget] cannot make a {}x{} texture: {}", width, height, SDL_GetError());
+    }
+    return texture;
+}
+
+std::unique_ptr<DrawTexture> SdlDrawTarget::MakeFilledTexture(int width, int height, TextureSampling sampling,
+                                                              const PixelFill& fill) {
+    if (!renderer_) {
+        return nullptr;
+    }
+    TextureHandle texture = FilledTexture(width, height, fill);
+    if (!texture) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    if (sampling == TextureSampling::Linear) {
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
+    return std::make_unique<SdlTexture>(texture.release(), glm::ivec2(width, height), rendererLife_);
 }
 
 void SdlDrawTarget::FollowQualityLevel() {

@@ -41,6 +41,9 @@ public:
                        std::span<const int> indices) override;
 
     std::unique_ptr<DrawTexture> MakeTexture(const PixelView& pixels, TextureSampling sampling) override;
+    // On the software renderer, written straight into the texture's own pixels.
+    std::unique_ptr<DrawTexture> MakeFilledTexture(int width, int height, TextureSampling sampling,
+                                                   const PixelFill& fill) override;
     void DrawGeometry(const DrawTexture* texture, std::span<const DrawVertex> vertices,
                       std::span<const int> indices) override;
     void Copy(const DrawTexture& texture, const PixelRect* from, const PixelRect& to, Rgba8 tint,
@@ -105,6 +108,10 @@ private:
     // The clear asked for last, if nothing was drawn since.
     void ClearIfPending();
     SDL_Texture* StretchedTextureFor(const SpriteImage& image, int width, int height);
+    // A texture `fill` writes, in place when the renderer keeps the pixels the way a texture made
+    // of Rgba32 pixels would hold them; blending mode still to be set.
+    TextureHandle FilledTexture(int width, int height, const PixelFill& fill);
+    bool TexturesHoldRgba32();
     void MakeRoomForStretchedCopy(std::size_t bytes);
     void DropPassingStretchedCopies(std::uint64_t frame);
     // The SDL texture of one of our own textures; nullptr (logged) for another target's.
@@ -119,6 +126,7 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
+    std::optional<bool> texturesHoldRgba32_;  // found out on first use, for this renderer
     // Lives as long as this target draws on renderer_; see SdlTexture.
     std::shared_ptr<const void> rendererLife_;
     std::optional<PixelRect> clip_;

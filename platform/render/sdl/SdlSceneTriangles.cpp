@@ -334,13 +334,10 @@ SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int wi
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
     MakeRoomForStretchedCopy(bytes);
     const glm::ivec2 size = image.Size();
-    std::optional<PixelImage> copy = StretchPiece(image, PixelRect{0, 0, size.x, size.y}, width, height,
-                                                  RenderQuality::Current().spriteSampling);
-    if (!copy) {
-        return nullptr;
-    }
-    SurfaceHandle pixels = SurfaceOver(copy->View());
-    TextureHandle texture(pixels ? SDL_CreateTextureFromSurface(renderer_, pixels.get()) : nullptr);
+    const TextureSampling sampling = RenderQuality::Current().spriteSampling;
+    TextureHandle texture = FilledTexture(width, height, [&](const PixelSpan& into) {
+        return StretchPieceInto(image, PixelRect{0, 0, size.x, size.y}, into, sampling);
+    });
     if (!texture) {
         return nullptr;
     }

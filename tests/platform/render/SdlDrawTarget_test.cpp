@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -296,6 +298,64 @@ TEST_F(SdlDrawTargetTest, CopiesOfAGrowingSpriteStayWithinTheirMemoryBudget) {
     EXPECT_GT(peak, 0u);
     EXPECT_LE(peak, std::size_t{2} * 1072 * 1072 * 4 + (std::size_t{1} << 20));
     EXPECT_EQ(target.UprightCopies(), 1u);  // the last frame was drawn too, as a copy
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A texture written in place (the stretched copies) must draw exactly what a texture made of the
+// same pixels draws, blended, tinted or copied over, since SDL blends by the texture's format.
+TEST(SdlFilledTextureTest, DrawsTheSamePixelsAsATextureOfTheSamePixels) {
+    PixelImage pixels(37, 23, PixelFormat::Rgba32);
+    for (std::size_t at = 0; at < pixels.bytes.size(); ++at) {
+        pixels.bytes[at] = static_cast<std::uint8_t>((at * 97 + at / 4 * 13) % 256);
+    }
+    auto filled = OffscreenCanvas::Create({64, 64});
+    auto made = OffscreenCanvas::Create({64, 64});
+    ASSERT_TRUE(filled && made);
+    std::unique_ptr<DrawTexture> inPlace =
+        filled->Target().MakeFilledTexture(37, 23, TextureSampling::Nearest, [&](const PixelSpan& into) {
+            for (int y = 0; y < into.height; ++y) {
+                std::memcpy(into.data + y * into.pitch, pixels.Row(y),
+                            static_cast<std::size_t>(pixels.Pitch()));
+            }
+            return true;
+        });
+    std::unique_ptr<DrawTexture> fromPixels =
+        made->Target().MakeTexture(pixels.View(), TextureSampling::Nearest);
+    ASSERT_TRUE(inPlace && fromPixels);
+    EXPECT_EQ(inPlace->Size(), glm::ivec2(37, 23));
+    EXPECT_FALSE(filled->Target().MakeFilledTexture(4, 4, TextureSampling::Nearest, [](const PixelSpan&) {
+        return false;
+    })) << "a fill that fails makes no texture";
+
+    struct Draw {
+        PixelRect to;
+        Rgba8 tint;
+        bool replace;
+    };
+    const Draw draws[] = {{{2, 3, 37, 23}, {255, 255, 255, 255}, false},
+                          {{20, 30, 37, 23}, {200, 90, 255, 140}, false},
+                          {{10, 40, 37, 23}, {255, 255, 255, 255}, true}};
+    for (OffscreenCanvas* canvas : {filled.get(), made.get()}) {
+        const DrawTexture& texture = canvas == filled.get() ? *inPlace : *fromPixels;
+        canvas->Target().Clear(Color::FromBytes(30, 60, 90));
+        for (const Draw& draw : draws) {
+            canvas->Target().Copy(texture, nullptr, draw.to, draw.tint, draw.replace);
+        }
+    }
+    int differing = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const Color a = filled->PixelAt(x, y);
+            const Color b = made->PixelAt(x, y);
+            differing += (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
