@@ -88,6 +88,7 @@ void SdlDrawTarget::SetRenderer(SDL_Renderer* renderer) {
     ClearIfPending();
     ForgetTextures();
     renderer_ = renderer;
+    surface_ = nullptr;
     rendererLife_ = renderer ? std::make_shared<const int>(0) : nullptr;
     clip_.reset();
     software_ = false;
@@ -129,9 +130,9 @@ void SdlDrawTarget::ClearIfPending() {
     if (!pendingClear_ || !renderer_) {
         return;
     }
-    SDL_SetRenderDrawColor(renderer_, pendingClear_->r, pendingClear_->g, pendingClear_->b, pendingClear_->a);
-    SDL_RenderClear(renderer_);
+    const SDL_Color color = *pendingClear_;
     pendingClear_.reset();
+    FillOpaque(SDL_Rect{}, color, true);
 }
 
 void SdlDrawTarget::Finish() {
@@ -238,15 +239,18 @@ void SdlDrawTarget::Fill(const PixelRect& rect, Rgba8 color) {
         return;
     }
     ClearIfPending();
-    // An opaque colour replaces what is there: the software renderer then just writes pixels.
-    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     const SDL_Rect shown = ToSdl(rect);
     RenderStats::CountDrawCall();
+    // An opaque colour replaces what is there.
+    if (color.a == 255) {
+        FillOpaque(shown, SDL_Color{color.r, color.g, color.b, color.a});
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     if (SDL_RenderFillRect(renderer_, &shown) != 0) {
         Log::Errorf("[SdlDrawTarget] filling failed: {}", SDL_GetError());
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlDrawTarget::SetClip(const std::optional<PixelRect>& clip) {

@@ -52,6 +52,11 @@ public:
 
     void ForgetTextures();
 
+    // The surface the renderer draws into, when it is known (an offscreen canvas): opaque fills
+    // and clears are then written into it directly. SDL's own fill streams its stores past the
+    // cache and pays a fixed cost for every row, more than a small rectangle's pixels cost.
+    void DrawDirectlyInto(SDL_Surface* surface);
+
     // A clear is carried out when something is next drawn, so a clear followed by another one
     // (the display's, then the camera's) fills the target once. Call before the renderer's pixels
     // are shown or read: it carries out what is pending and finishes queued work.
@@ -104,6 +109,10 @@ private:
     void FollowQualityLevel();
     // The clear asked for last, if nothing was drawn since.
     void ClearIfPending();
+    // An opaque colour over `rect` (whole pixels, inside the clip unless `wholeTarget`), written
+    // into the surface when it can be, else filled by the renderer.
+    void FillOpaque(const SDL_Rect& rect, SDL_Color color, bool wholeTarget = false);
+    bool FillSurface(const SDL_Rect& rect, SDL_Color color, bool wholeTarget);
     SDL_Texture* StretchedTextureFor(const SpriteImage& image, int width, int height);
     void MakeRoomForStretchedCopy(std::size_t bytes);
     void DropPassingStretchedCopies(std::uint64_t frame);
@@ -118,6 +127,7 @@ private:
     void CopyUpright(const SpriteImage& image, const UprightQuad& quad);
 
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
     bool software_ = false;
     // Lives as long as this target draws on renderer_; see SdlTexture.
     std::shared_ptr<const void> rendererLife_;

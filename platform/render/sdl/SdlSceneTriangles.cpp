@@ -221,10 +221,8 @@ void SdlDrawTarget::DrawFlat(std::span<const DrawVertex> vertices, std::span<con
                 DrawSceneGeometry(nullptr, vertices, triangleIndices_);
                 triangleIndices_.clear();
                 const Rgba8 color = vertices[static_cast<std::size_t>(indices[i])].color;
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
                 RenderStats::CountDrawCall();
-                SDL_RenderFillRect(renderer_, &*rectangle);
+                FillOpaque(*rectangle, ToSdl(color));
                 i += 6;
                 continue;
             }

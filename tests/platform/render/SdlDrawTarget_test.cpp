@@ -213,6 +213,56 @@ TEST_F(SdlDrawTargetTest, ClearsThatAreDrawnOverOrReadShowWhatWasAsked) {
     EXPECT_EQ(FindColor(*canvas, Color::FromBytes(0, 0, 255)).count, 20 * 10);
 }
 
+// Opaque fills and clears are written into the canvas's surface directly: they must leave the
+// pixels SDL's own fill leaves, inside our clip, a clip set on the renderer by someone else, and
+// at the canvas's edges.
+TEST(SdlDrawTargetFills, WrittenIntoTheSurfaceTheyShowWhatSdlFillsShow) {
+    auto direct = OffscreenCanvas::Create({120, 90});
+    auto plain = OffscreenCanvas::Create({120, 90});
+    ASSERT_TRUE(direct && plain);
+    plain->SdlTarget().DrawDirectlyInto(nullptr);
+    auto draw = [](SdlDrawTarget& target) {
+        target.SetClip(PixelRect{5, 5, 20, 20});
+        target.Clear(Color::FromBytes(24, 28, 40));  // the whole canvas whatever the clip
+        target.Fill(PixelRect{0, 0, 10, 10}, Rgba8{40, 200, 70, 255});
+        target.SetClip(std::nullopt);
+        target.Fill(PixelRect{-10, -4, 30, 20}, Rgba8{230, 40, 40, 255});
+        target.Fill(PixelRect{110, 80, 40, 40}, Rgba8{40, 200, 70, 255});
+        target.Fill(PixelRect{200, 10, 5, 5}, Rgba8{40, 200, 70, 255});
+        target.Fill(PixelRect{30, 20, 50, 30}, Rgba8{40, 90, 230, 120});
+        target.SetClip(PixelRect{40, 30, 25, 40});
+        target.Fill(PixelRect{20, 10, 60, 50}, Rgba8{240, 210, 40, 255});
+        target.SetClip(std::nullopt);
+        const SDL_Rect byHand{70, 50, 30, 30};
+        SDL_RenderSetClipRect(target.Renderer(), &byHand);
+        target.Fill(PixelRect{60, 40, 50, 50}, Rgba8{250, 250, 250, 255});
+        SDL_RenderSetClipRect(target.Renderer(), nullptr);
+        const Rgba8 red{230, 40, 40, 255};
+        const std::vector<DrawVertex> quad{{{85.0f, 5.0f}, red, {0, 0}},
+                                           {{115.0f, 5.0f}, red, {1, 0}},
+                                           {{115.0f, 35.0f}, red, {1, 1}},
+                                           {{85.0f, 35.0f}, red, {0, 1}}};
+        const std::vector<int> indices{0, 1, 2, 0, 2, 3};
+        target.DrawTriangles(nullptr, quad, indices);
+        target.Finish();
+    };
+    draw(direct->SdlTarget());
+    draw(plain->SdlTarget());
+    int differing = 0;
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const Color a = direct->PixelAt(x, y);
+            const Color b = plain->PixelAt(x, y);
+            differing += (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // The fills did land: red in the corner, yellow only inside its clip, white inside SDL's.
+    EXPECT_EQ(FindColor(*direct, Color::FromBytes(230, 40, 40)).count, 20 * 16 + 30 * 30);
+    EXPECT_EQ(FindColor(*direct, Color::FromBytes(240, 210, 40)).count, 25 * 30);
+    EXPECT_EQ(FindColor(*direct, Color::FromBytes(250, 250, 250)).count, 30 * 30);
+}
+
 // Flat upright rectangles are filled and triangles of a one-colour image drawn untextured: the
 // pixels must be those the plain triangles (SDL_RenderGeometry) draw.
 TEST(SdlDrawTargetShortcuts, DrawTheSamePixelsAsPlainTriangles) {
