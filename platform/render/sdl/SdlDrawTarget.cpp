@@ -5,6 +5,7 @@
 #include "platform/render/RenderQuality.h"
 #include "platform/render/sdl/SdlSurfaces.h"
 #include "platform/render/sdl/SdlTexture.h"
+#include "platform/render/sdl/VisibleBounds.h"
 
 #include <cstddef>
 #include <string>
@@ -157,7 +158,8 @@ std::unique_ptr<DrawTexture> SdlDrawTarget::MakeTexture(const PixelView& pixels,
     if (sampling == TextureSampling::Linear) {
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
-    return std::make_unique<SdlTexture>(texture, glm::ivec2(pixels.width, pixels.height), rendererLife_);
+    return std::make_unique<SdlTexture>(texture, glm::ivec2(pixels.width, pixels.height), rendererLife_,
+                                        VisibleBounds(pixels));
 }
 
 void SdlDrawTarget::FollowQualityLevel() {
@@ -218,15 +220,19 @@ void SdlDrawTarget::Copy(const DrawTexture& texture, const PixelRect* from, cons
         return;
     }
     ClearIfPending();
+    SDL_Rect source = from ? ToSdl(*from) : SDL_Rect{0, 0, texture.Size().x, texture.Size().y};
+    SDL_Rect shown = ToSdl(to);
+    RenderStats::CountDrawCall();
+    if (!replace && source.w == shown.w && source.h == shown.h &&
+        !CropToVisible(static_cast<const SdlTexture&>(texture).Visible(), source, shown)) {
+        return;
+    }
     // The renderer takes the texture's modes as the copy is queued, so they are put back at once
     // for the triangles and copies that use the same texture later.
     SDL_SetTextureBlendMode(sdlTexture, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(sdlTexture, tint.a);
-    const SDL_Rect source = from ? ToSdl(*from) : SDL_Rect{};
-    const SDL_Rect shown = ToSdl(to);
-    RenderStats::CountDrawCall();
-    if (SDL_RenderCopy(renderer_, sdlTexture, from ? &source : nullptr, &shown) != 0) {
+    if (SDL_RenderCopy(renderer_, sdlTexture, &source, &shown) != 0) {
         Log::Errorf("[SdlDrawTarget] copying failed: {}", SDL_GetError());
     }
     SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);

@@ -91,10 +91,12 @@ private:
         TextureHandle texture;              // made on first use: see TextureFor
         std::optional<SDL_Color> flat;      // the colour of every pixel, when they are all alike
         bool opaque = false;                // every pixel fully opaque
+        SDL_Rect visible{};                 // around the texels that are not fully transparent
         std::optional<TextureTally> tally;  // with the texture
     };
     struct StretchedCopy {
         TextureHandle texture;
+        SDL_Rect visible{};
         std::size_t bytes = 0;
         std::uint64_t firstUsedFrame = 0;
         std::uint64_t lastUsedFrame = 0;
@@ -113,7 +115,7 @@ private:
     // into the surface when it can be, else filled by the renderer.
     void FillOpaque(const SDL_Rect& rect, SDL_Color color, bool wholeTarget = false);
     bool FillSurface(const SDL_Rect& rect, SDL_Color color, bool wholeTarget);
-    SDL_Texture* StretchedTextureFor(const SpriteImage& image, int width, int height);
+    const StretchedCopy* StretchedTextureFor(const SpriteImage& image, int width, int height);
     void MakeRoomForStretchedCopy(std::size_t bytes);
     void DropPassingStretchedCopies(std::uint64_t frame);
     // The SDL texture of one of our own textures; nullptr (logged) for another target's.

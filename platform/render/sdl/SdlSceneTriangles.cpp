@@ -5,6 +5,7 @@
 #include "platform/render/RenderQuality.h"
 #include "platform/render/SpriteImage.h"
 #include "platform/render/sdl/SdlSurfaces.h"
+#include "platform/render/sdl/VisibleBounds.h"
 #include "platform/time/Clock.h"
 
 #include <algorithm>
@@ -268,20 +269,34 @@ void SdlDrawTarget::CopyUpright(const SpriteImage& image, const UprightQuad& qua
         return;
     }
     SDL_Texture* texture = nullptr;
+    SDL_Rect visible{};
     if (quad.destination.w != size.x || quad.destination.h != size.y) {
-        texture = StretchedTextureFor(image, quad.destination.w, quad.destination.h);
+        if (const StretchedCopy* stretched =
+                StretchedTextureFor(image, quad.destination.w, quad.destination.h)) {
+            texture = stretched->texture.get();
+            visible = stretched->visible;
+        }
     } else if (const ImageTexture* textured = TextureFor(image)) {
         texture = textured->texture.get();
+        visible = textured->visible;
     }
     if (!texture) {
         return;
     }
     const bool copy = software_ && made->opaque && quad.color.a == 255;
+    // The texture is the destination's size: source and destination are cut alike.
+    SDL_Rect source{0, 0, quad.destination.w, quad.destination.h};
+    SDL_Rect shown = quad.destination;
+    if (!copy && !CropToVisible(visible, source, shown)) {
+        RenderStats::CountDrawCall();
+        ++uprightCopies_;
+        return;
+    }
     SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
     RenderStats::CountDrawCall();
-    SDL_RenderCopy(renderer_, texture, nullptr, &quad.destination);
+    SDL_RenderCopy(renderer_, texture, &source, &shown);
     ++uprightCopies_;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -292,7 +307,8 @@ SdlDrawTarget::ImageTexture* SdlDrawTarget::LookOf(const SpriteImage& image) {
     if (auto found = textures_.find(image.Identity()); found != textures_.end()) {
         return &found->second;
     }
-    ImageTexture look{nullptr, FlatColor(image.Pixels()), AllPixelsOpaque(image.Pixels()), std::nullopt};
+    ImageTexture look{nullptr, FlatColor(image.Pixels()), AllPixelsOpaque(image.Pixels()),
+                      VisibleBounds(image.Pixels()), std::nullopt};
     return &textures_.emplace(image.Identity(), std::move(look)).first->second;
 }
 
@@ -317,7 +333,8 @@ const SdlDrawTarget::ImageTexture* SdlDrawTarget::TextureFor(const SpriteImage& 
     return &made;
 }
 
-SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int width, int height) {
+const SdlDrawTarget::StretchedCopy* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int width,
+                                                                       int height) {
     StretchKey key{image.Identity(), width, height};
     const std::uint64_t frame = Clock::FrameCount();
     if (frame != sweptFrame_) {
@@ -325,7 +342,7 @@ SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int wi
     }
     if (auto found = stretched_.find(key); found != stretched_.end()) {
         found->second.lastUsedFrame = frame;
-        return found->second.texture.get();
+        return &found->second;
     }
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
     MakeRoomForStretchedCopy(bytes);
@@ -342,9 +359,10 @@ SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int wi
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     stretchedBytes_ += bytes;
-    return stretched_
-        .emplace(key, StretchedCopy{std::move(texture), bytes, frame, frame, TextureTally(bytes)})
-        .first->second.texture.get();
+    return &stretched_
+                .emplace(key, StretchedCopy{std::move(texture), VisibleBounds(copy->View()), bytes, frame,
+                                            frame, TextureTally(bytes)})
+                .first->second;
 }
 
 void SdlDrawTarget::DropPassingStretchedCopies(std::uint64_t frame) {
