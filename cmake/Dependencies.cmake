@@ -20,3 +20,12 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+# Dear ImGui's font atlas calls two of stb's libraries (truetype and rect-pack); its package links
+# the whole of libstb.so for them. Its static archive puts just that object into the program, so
+# every run maps and relocates one shared library fewer.
+find_library(STB_STATIC_LIBRARY NAMES libstb.a)
+if(STB_STATIC_LIBRARY)
+  get_target_property(imgui_libraries PkgConfig::IMGUI INTERFACE_LINK_LIBRARIES)
+  list(TRANSFORM imgui_libraries REPLACE "^.*/libstb\\.so$" "${STB_STATIC_LIBRARY}")
+  set_target_properties(PkgConfig::IMGUI PROPERTIES INTERFACE_LINK_LIBRARIES "${imgui_libraries}")
+endif()

@@ -1,32 +1,21 @@
-#include <curl/curl.h>
-#include <openssl/ssl.h>
-#include <openssl/x509_vfy.h>
+#include "platform/net/linux/CurlHttpsTransfer.h"
 
 #include <atomic>
-#include <memory>
-#include <mutex>
 #include <thread>
-
-#include "platform/net/HttpsPost.h"
 
 namespace engine::detail {
 namespace {
 
 struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    decltype(&curl_easy_cleanup) cleanup;
+    void operator()(CURL* easy) const { cleanup(easy); }
 };
 struct HeaderListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    decltype(&curl_slist_free_all) freeAll;
+    void operator()(curl_slist* list) const { freeAll(list); }
 };
 using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
 using HeaderList = std::unique_ptr<curl_slist, HeaderListDeleter>;
-
-// libcurl's global set-up is not thread-safe: it runs once, on the thread that starts the first
-// request (the main thread), before any worker exists.
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 HttpsOutcome OutcomeOf(CURLcode code) {
     switch (code) {
@@ -41,10 +30,17 @@ HttpsOutcome OutcomeOf(CURLcode code) {
 
 class CurlHttpsTransfer final : public HttpsTransfer {
 public:
-    CurlHttpsTransfer(HttpsPostRequest request, std::vector<std::string> extraAuthorities)
+    CurlHttpsTransfer(HttpsPostRequest request, std::vector<std::string> extraAuthorities,
+                      CurlLibrarySource librarySource)
         : request_(std::move(request)), extraAuthorities_(std::move(extraAuthorities)) {
-        worker_ = std::thread([this] {
-            Perform();
+        worker_ = std::thread([this, librarySource] {
+            // Opened here rather than by the caller so the main thread never waits for the load.
+            library_ = &librarySource();
+            if (library_->Loaded()) {
+                Perform(library_->Functions());
+            } else {
+                Fail(HttpsOutcome::ConnectionError, library_->Error());
+            }
             done_.store(true, std::memory_order_release);
         });
     }
@@ -54,7 +50,13 @@ public:
         worker_.join();
     }
 
-    bool Done() const override { return done_.load(std::memory_order_acquire); }
+    bool Done() const override {
+        if (!done_.load(std::memory_order_acquire)) {
+            return false;
+        }
+        library_->LogFailureOnce();
+        return true;
+    }
     const HttpsResult& Result() const override { return result_; }
 
 private:
@@ -69,24 +71,26 @@ private:
 
     // Adds the extra authorities to the store libcurl has already filled with the system's.
     static CURLcode TrustExtraAuthorities(CURL*, void* sslContext, void* self) {
-        X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-        for (const std::string& file : static_cast<CurlHttpsTransfer*>(self)->extraAuthorities_) {
-            if (X509_STORE_load_file(store, file.c_str()) != 1) {
+        const auto* transfer = static_cast<CurlHttpsTransfer*>(self);
+        const CurlFunctions& curl = transfer->library_->Functions();
+        X509_STORE* store = curl.sslCtxGetCertStore(static_cast<SSL_CTX*>(sslContext));
+        for (const std::string& file : transfer->extraAuthorities_) {
+            if (curl.x509StoreLoadFile(store, file.c_str()) != 1) {
                 return CURLE_SSL_CACERT_BADFILE;
             }
         }
         return CURLE_OK;
     }
 
-    void Perform() {
-        EasyHandle easy(curl_easy_init());
+    void Perform(const CurlFunctions& curl) {
+        EasyHandle easy(curl.easyInit(), EasyDeleter{curl.easyCleanup});
         if (!easy) {
             Fail(HttpsOutcome::DataProcessingError, "the HTTPS client could not be set up");
             return;
         }
-        HeaderList headers;
+        HeaderList headers(nullptr, HeaderListDeleter{curl.slistFreeAll});
         for (const auto& [name, value] : request_.headers) {
-            curl_slist* grown = curl_slist_append(headers.get(), (name + ": " + value).c_str());
+            curl_slist* grown = curl.slistAppend(headers.get(), (name + ": " + value).c_str());
             if (!grown) {
                 Fail(HttpsOutcome::DataProcessingError, "the request headers could not be set up");
                 return;
@@ -96,34 +100,34 @@ private:
         }
         char errorText[CURL_ERROR_SIZE] = {};
         CURL* handle = easy.get();
-        curl_easy_setopt(handle, CURLOPT_URL, request_.url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
-        curl_easy_setopt(handle, CURLOPT_POST, 1L);
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request_.body.data());
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CurlHttpsTransfer::Collect);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &CurlHttpsTransfer::Progress);
-        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl.easySetopt(handle, CURLOPT_URL, request_.url.c_str());
+        curl.easySetopt(handle, CURLOPT_PROTOCOLS_STR, "https");
+        curl.easySetopt(handle, CURLOPT_POST, 1L);
+        curl.easySetopt(handle, CURLOPT_POSTFIELDS, request_.body.data());
+        curl.easySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+        curl.easySetopt(handle, CURLOPT_HTTPHEADER, headers.get());
+        curl.easySetopt(handle, CURLOPT_WRITEFUNCTION, &CurlHttpsTransfer::Collect);
+        curl.easySetopt(handle, CURLOPT_WRITEDATA, this);
+        curl.easySetopt(handle, CURLOPT_NOPROGRESS, 0L);
+        curl.easySetopt(handle, CURLOPT_XFERINFOFUNCTION, &CurlHttpsTransfer::Progress);
+        curl.easySetopt(handle, CURLOPT_XFERINFODATA, this);
+        curl.easySetopt(handle, CURLOPT_ERRORBUFFER, errorText);
+        curl.easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
         // The peer's certificate chain and its host name are always checked.
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl.easySetopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl.easySetopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!extraAuthorities_.empty()) {
-            curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, &CurlHttpsTransfer::TrustExtraAuthorities);
-            curl_easy_setopt(handle, CURLOPT_SSL_CTX_DATA, this);
+            curl.easySetopt(handle, CURLOPT_SSL_CTX_FUNCTION, &CurlHttpsTransfer::TrustExtraAuthorities);
+            curl.easySetopt(handle, CURLOPT_SSL_CTX_DATA, this);
         }
 
-        const CURLcode code = curl_easy_perform(handle);
+        const CURLcode code = curl.easyPerform(handle);
         if (code != CURLE_OK) {
             result_.body.clear();
-            Fail(OutcomeOf(code), errorText[0] != '\0' ? errorText : curl_easy_strerror(code));
+            Fail(OutcomeOf(code), errorText[0] != '\0' ? errorText : curl.easyStrerror(code));
             return;
         }
-        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result_.status);
+        curl.easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &result_.status);
         if (result_.status >= 400) {
             result_.outcome = HttpsOutcome::ProtocolError;
             result_.error = "HTTP/1.1 " + std::to_string(result_.status);
@@ -139,6 +143,7 @@ private:
 
     const HttpsPostRequest request_;
     const std::vector<std::string> extraAuthorities_;
+    const CurlLibrary* library_ = nullptr;  // set by the worker before Done() turns true
     HttpsResult result_;
     std::atomic<bool> done_{false};
     std::atomic<bool> cancelled_{false};
@@ -147,10 +152,15 @@ private:
 
 }  // namespace
 
+std::unique_ptr<HttpsTransfer> StartCurlHttpsTransfer(HttpsPostRequest request,
+                                                      std::vector<std::string> extraAuthorities,
+                                                      CurlLibrarySource library) {
+    return std::make_unique<CurlHttpsTransfer>(std::move(request), std::move(extraAuthorities), library);
+}
+
 std::unique_ptr<HttpsTransfer> StartHttpsTransfer(HttpsPostRequest request,
                                                   std::vector<std::string> extraAuthorities) {
-    InitCurlOnce();
-    return std::make_unique<CurlHttpsTransfer>(std::move(request), std::move(extraAuthorities));
+    return StartCurlHttpsTransfer(std::move(request), std::move(extraAuthorities), &CurlLibrary::Shared);
 }
 
 }  // namespace engine::detail
