@@ -15,7 +15,9 @@ struct OffscreenCanvas::Parts {
     SdlDrawTarget target;
 
     Parts(SurfaceHandle drawnInto, RendererHandle drawing)
-        : surface(std::move(drawnInto)), renderer(std::move(drawing)), target(renderer.get()) {}
+        : surface(std::move(drawnInto)), renderer(std::move(drawing)), target(renderer.get()) {
+        target.DrawDirectlyInto(surface.get());
+    }
 };
 
 OffscreenCanvas::OffscreenCanvas(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}

@@ -5,6 +5,7 @@
 #include "platform/render/RenderQuality.h"
 #include "platform/render/sdl/SdlSurfaces.h"
 #include "platform/render/sdl/SdlTexture.h"
+#include "platform/render/sdl/VisibleBounds.h"
 
 #include <cstddef>
 #include <string>
@@ -88,6 +89,7 @@ void SdlDrawTarget::SetRenderer(SDL_Renderer* renderer) {
     ClearIfPending();
     ForgetTextures();
     renderer_ = renderer;
+    surface_ = nullptr;
     rendererLife_ = renderer ? std::make_shared<const int>(0) : nullptr;
     clip_.reset();
     software_ = false;
@@ -130,9 +132,9 @@ void SdlDrawTarget::ClearIfPending() {
     if (!pendingClear_ || !renderer_) {
         return;
     }
-    SDL_SetRenderDrawColor(renderer_, pendingClear_->r, pendingClear_->g, pendingClear_->b, pendingClear_->a);
-    SDL_RenderClear(renderer_);
+    const SDL_Color color = *pendingClear_;
     pendingClear_.reset();
+    FillOpaque(SDL_Rect{}, color, true);
 }
 
 void SdlDrawTarget::Finish() {
@@ -157,7 +159,8 @@ std::unique_ptr<DrawTexture> SdlDrawTarget::MakeTexture(const PixelView& pixels,
     if (sampling == TextureSampling::Linear) {
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
-    return std::make_unique<SdlTexture>(texture, glm::ivec2(pixels.width, pixels.height), rendererLife_);
+    return std::make_unique<SdlTexture>(texture, glm::ivec2(pixels.width, pixels.height), rendererLife_,
+                                        VisibleBounds(pixels));
 }
 
 bool SdlDrawTarget::TexturesHoldRgba32() {
@@ -208,7 +211,14 @@ std::unique_ptr<DrawTexture> SdlDrawTarget::MakeFilledTexture(int width, int hei
     if (!renderer_) {
         return nullptr;
     }
-    TextureHandle texture = FilledTexture(width, height, fill);
+    SDL_Rect visible{};
+    TextureHandle texture = FilledTexture(width, height, [&](const PixelSpan& into) {
+        if (!fill(into)) {
+            return false;
+        }
+        visible = VisibleBounds(PixelView{into.data, into.width, into.height, into.pitch, into.format});
+        return true;
+    });
     if (!texture) {
         return nullptr;
     }
@@ -216,7 +226,7 @@ std::unique_ptr<DrawTexture> SdlDrawTarget::MakeFilledTexture(int width, int hei
     if (sampling == TextureSampling::Linear) {
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
-    return std::make_unique<SdlTexture>(texture.release(), glm::ivec2(width, height), rendererLife_);
+    return std::make_unique<SdlTexture>(texture.release(), glm::ivec2(width, height), rendererLife_, visible);
 }
 
 void SdlDrawTarget::FollowQualityLevel() {
@@ -277,15 +287,19 @@ void SdlDrawTarget::Copy(const DrawTexture& texture, const PixelRect* from, cons
         return;
     }
     ClearIfPending();
+    SDL_Rect source = from ? ToSdl(*from) : SDL_Rect{0, 0, texture.Size().x, texture.Size().y};
+    SDL_Rect shown = ToSdl(to);
+    RenderStats::CountDrawCall();
+    if (!replace && source.w == shown.w && source.h == shown.h &&
+        !CropToVisible(static_cast<const SdlTexture&>(texture).Visible(), source, shown)) {
+        return;
+    }
     // The renderer takes the texture's modes as the copy is queued, so they are put back at once
     // for the triangles and copies that use the same texture later.
     SDL_SetTextureBlendMode(sdlTexture, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(sdlTexture, tint.a);
-    const SDL_Rect source = from ? ToSdl(*from) : SDL_Rect{};
-    const SDL_Rect shown = ToSdl(to);
-    RenderStats::CountDrawCall();
-    if (SDL_RenderCopy(renderer_, sdlTexture, from ? &source : nullptr, &shown) != 0) {
+    if (SDL_RenderCopy(renderer_, sdlTexture, &source, &shown) != 0) {
         Log::Errorf("[SdlDrawTarget] copying failed: {}", SDL_GetError());
     }
     SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
@@ -298,15 +312,18 @@ void SdlDrawTarget::Fill(const PixelRect& rect, Rgba8 color) {
         return;
     }
     ClearIfPending();
-    // An opaque colour replaces what is there: the software renderer then just writes pixels.
-    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     const SDL_Rect shown = ToSdl(rect);
     RenderStats::CountDrawCall();
+    // An opaque colour replaces what is there.
+    if (color.a == 255) {
+        FillOpaque(shown, SDL_Color{color.r, color.g, color.b, color.a});
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     if (SDL_RenderFillRect(renderer_, &shown) != 0) {
         Log::Errorf("[SdlDrawTarget] filling failed: {}", SDL_GetError());
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlDrawTarget::SetClip(const std::optional<PixelRect>& clip) {

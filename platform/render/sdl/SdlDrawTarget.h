@@ -55,6 +55,11 @@ public:
 
     void ForgetTextures();
 
+    // The surface the renderer draws into, when it is known (an offscreen canvas): opaque fills
+    // and clears are then written into it directly. SDL's own fill streams its stores past the
+    // cache and pays a fixed cost for every row, more than a small rectangle's pixels cost.
+    void DrawDirectlyInto(SDL_Surface* surface);
+
     // A clear is carried out when something is next drawn, so a clear followed by another one
     // (the display's, then the camera's) fills the target once. Call before the renderer's pixels
     // are shown or read: it carries out what is pending and finishes queued work.
@@ -89,10 +94,12 @@ private:
         TextureHandle texture;              // made on first use: see TextureFor
         std::optional<SDL_Color> flat;      // the colour of every pixel, when they are all alike
         bool opaque = false;                // every pixel fully opaque
+        SDL_Rect visible{};                 // around the texels that are not fully transparent
         std::optional<TextureTally> tally;  // with the texture
     };
     struct StretchedCopy {
         TextureHandle texture;
+        SDL_Rect visible{};
         std::size_t bytes = 0;
         std::uint64_t firstUsedFrame = 0;
         std::uint64_t lastUsedFrame = 0;
@@ -107,7 +114,11 @@ private:
     void FollowQualityLevel();
     // The clear asked for last, if nothing was drawn since.
     void ClearIfPending();
-    SDL_Texture* StretchedTextureFor(const SpriteImage& image, int width, int height);
+    // An opaque colour over `rect` (whole pixels, inside the clip unless `wholeTarget`), written
+    // into the surface when it can be, else filled by the renderer.
+    void FillOpaque(const SDL_Rect& rect, SDL_Color color, bool wholeTarget = false);
+    bool FillSurface(const SDL_Rect& rect, SDL_Color color, bool wholeTarget);
+    const StretchedCopy* StretchedTextureFor(const SpriteImage& image, int width, int height);
     // A texture `fill` writes, in place when the renderer keeps the pixels the way a texture made
     // of Rgba32 pixels would hold them; blending mode still to be set.
     TextureHandle FilledTexture(int width, int height, const PixelFill& fill);
@@ -125,6 +136,7 @@ private:
     void CopyUpright(const SpriteImage& image, const UprightQuad& quad);
 
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
     bool software_ = false;
     std::optional<bool> texturesHoldRgba32_;  // found out on first use, for this renderer
     // Lives as long as this target draws on renderer_; see SdlTexture.

@@ -5,6 +5,7 @@
 #include "platform/render/RenderQuality.h"
 #include "platform/render/SpriteImage.h"
 #include "platform/render/sdl/SdlSurfaces.h"
+#include "platform/render/sdl/VisibleBounds.h"
 #include "platform/time/Clock.h"
 
 #include <algorithm>
@@ -221,10 +222,8 @@ void SdlDrawTarget::DrawFlat(std::span<const DrawVertex> vertices, std::span<con
                 DrawSceneGeometry(nullptr, vertices, triangleIndices_);
                 triangleIndices_.clear();
                 const Rgba8 color = vertices[static_cast<std::size_t>(indices[i])].color;
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
                 RenderStats::CountDrawCall();
-                SDL_RenderFillRect(renderer_, &*rectangle);
+                FillOpaque(*rectangle, ToSdl(color));
                 i += 6;
                 continue;
             }
@@ -270,20 +269,34 @@ void SdlDrawTarget::CopyUpright(const SpriteImage& image, const UprightQuad& qua
         return;
     }
     SDL_Texture* texture = nullptr;
+    SDL_Rect visible{};
     if (quad.destination.w != size.x || quad.destination.h != size.y) {
-        texture = StretchedTextureFor(image, quad.destination.w, quad.destination.h);
+        if (const StretchedCopy* stretched =
+                StretchedTextureFor(image, quad.destination.w, quad.destination.h)) {
+            texture = stretched->texture.get();
+            visible = stretched->visible;
+        }
     } else if (const ImageTexture* textured = TextureFor(image)) {
         texture = textured->texture.get();
+        visible = textured->visible;
     }
     if (!texture) {
         return;
     }
     const bool copy = software_ && made->opaque && quad.color.a == 255;
+    // The texture is the destination's size: source and destination are cut alike.
+    SDL_Rect source{0, 0, quad.destination.w, quad.destination.h};
+    SDL_Rect shown = quad.destination;
+    if (!copy && !CropToVisible(visible, source, shown)) {
+        RenderStats::CountDrawCall();
+        ++uprightCopies_;
+        return;
+    }
     SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
     RenderStats::CountDrawCall();
-    SDL_RenderCopy(renderer_, texture, nullptr, &quad.destination);
+    SDL_RenderCopy(renderer_, texture, &source, &shown);
     ++uprightCopies_;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -295,7 +308,8 @@ SdlDrawTarget::ImageTexture* SdlDrawTarget::LookOf(const SpriteImage& image) {
         return &found->second;
     }
     const std::shared_ptr<const PixelImage> pixels = image.Pixels();
-    ImageTexture look{nullptr, FlatColor(pixels->View()), AllPixelsOpaque(pixels->View()), std::nullopt};
+    ImageTexture look{nullptr, FlatColor(pixels->View()), AllPixelsOpaque(pixels->View()),
+                      VisibleBounds(pixels->View()), std::nullopt};
     return &textures_.emplace(image.Identity(), std::move(look)).first->second;
 }
 
@@ -321,7 +335,8 @@ const SdlDrawTarget::ImageTexture* SdlDrawTarget::TextureFor(const SpriteImage& 
     return &made;
 }
 
-SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int width, int height) {
+const SdlDrawTarget::StretchedCopy* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int width,
+                                                                       int height) {
     StretchKey key{image.Identity(), width, height};
     const std::uint64_t frame = Clock::FrameCount();
     if (frame != sweptFrame_) {
@@ -329,23 +344,29 @@ SDL_Texture* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int wi
     }
     if (auto found = stretched_.find(key); found != stretched_.end()) {
         found->second.lastUsedFrame = frame;
-        return found->second.texture.get();
+        return &found->second;
     }
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
     MakeRoomForStretchedCopy(bytes);
     const glm::ivec2 size = image.Size();
     const TextureSampling sampling = RenderQuality::Current().spriteSampling;
+    SDL_Rect visible{};
     TextureHandle texture = FilledTexture(width, height, [&](const PixelSpan& into) {
-        return StretchPieceInto(image, PixelRect{0, 0, size.x, size.y}, into, sampling);
+        if (!StretchPieceInto(image, PixelRect{0, 0, size.x, size.y}, into, sampling)) {
+            return false;
+        }
+        visible = VisibleBounds(PixelView{into.data, into.width, into.height, into.pitch, into.format});
+        return true;
     });
     if (!texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     stretchedBytes_ += bytes;
-    return stretched_
-        .emplace(key, StretchedCopy{std::move(texture), bytes, frame, frame, TextureTally(bytes)})
-        .first->second.texture.get();
+    return &stretched_
+                .emplace(key,
+                         StretchedCopy{std::move(texture), visible, bytes, frame, frame, TextureTally(bytes)})
+                .first->second;
 }
 
 void SdlDrawTarget::DropPassingStretchedCopies(std::uint64_t frame) {

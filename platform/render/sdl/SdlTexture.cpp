@@ -2,9 +2,11 @@
 
 namespace engine {
 
-SdlTexture::SdlTexture(SDL_Texture* texture, glm::ivec2 size, std::weak_ptr<const void> rendererLife)
+SdlTexture::SdlTexture(SDL_Texture* texture, glm::ivec2 size, std::weak_ptr<const void> rendererLife,
+                       SDL_Rect visible)
     : texture_(texture),
       size_(size),
+      visible_(visible),
       rendererLife_(std::move(rendererLife)),
       tally_(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4u) {}
 

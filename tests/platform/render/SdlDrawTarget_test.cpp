@@ -8,6 +8,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteImage.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/sdl/SdlSurfaces.h"
 #include "platform/time/Clock.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,139 @@ TEST_F(SdlDrawTargetTest, ClearsThatAreDrawnOverOrReadShowWhatWasAsked) {
     EXPECT_EQ(FindColor(*canvas, red).count, 0);
     EXPECT_EQ(FindColor(*canvas, green).count, 200 * 200 - 20 * 10);
     EXPECT_EQ(FindColor(*canvas, Color::FromBytes(0, 0, 255)).count, 20 * 10);
+}
+
+// Opaque fills and clears are written into the canvas's surface directly: they must leave the
+// pixels SDL's own fill leaves, inside our clip, a clip set on the renderer by someone else, and
+// at the canvas's edges.
+TEST(SdlDrawTargetFills, WrittenIntoTheSurfaceTheyShowWhatSdlFillsShow) {
+    auto direct = OffscreenCanvas::Create({120, 90});
+    auto plain = OffscreenCanvas::Create({120, 90});
+    ASSERT_TRUE(direct && plain);
+    plain->SdlTarget().DrawDirectlyInto(nullptr);
+    auto draw = [](SdlDrawTarget& target) {
+        target.SetClip(PixelRect{5, 5, 20, 20});
+        target.Clear(Color::FromBytes(24, 28, 40));  // the whole canvas whatever the clip
+        target.Fill(PixelRect{0, 0, 10, 10}, Rgba8{40, 200, 70, 255});
+        target.SetClip(std::nullopt);
+        target.Fill(PixelRect{-10, -4, 30, 20}, Rgba8{230, 40, 40, 255});
+        target.Fill(PixelRect{110, 80, 40, 40}, Rgba8{40, 200, 70, 255});
+        target.Fill(PixelRect{200, 10, 5, 5}, Rgba8{40, 200, 70, 255});
+        target.Fill(PixelRect{30, 20, 50, 30}, Rgba8{40, 90, 230, 120});
+        target.SetClip(PixelRect{40, 30, 25, 40});
+        target.Fill(PixelRect{20, 10, 60, 50}, Rgba8{240, 210, 40, 255});
+        target.SetClip(std::nullopt);
+        const SDL_Rect byHand{70, 50, 30, 30};
+        SDL_RenderSetClipRect(target.Renderer(), &byHand);
+        target.Fill(PixelRect{60, 40, 50, 50}, Rgba8{250, 250, 250, 255});
+        SDL_RenderSetClipRect(target.Renderer(), nullptr);
+        const Rgba8 red{230, 40, 40, 255};
+        const std::vector<DrawVertex> quad{{{85.0f, 5.0f}, red, {0, 0}},
+                                           {{115.0f, 5.0f}, red, {1, 0}},
+                                           {{115.0f, 35.0f}, red, {1, 1}},
+                                           {{85.0f, 35.0f}, red, {0, 1}}};
+        const std::vector<int> indices{0, 1, 2, 0, 2, 3};
+        target.DrawTriangles(nullptr, quad, indices);
+        target.Finish();
+    };
+    draw(direct->SdlTarget());
+    draw(plain->SdlTarget());
+    int differing = 0;
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const Color a = direct->PixelAt(x, y);
+            const Color b = plain->PixelAt(x, y);
+            differing += (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // The fills did land: red in the corner, yellow only inside its clip, white inside SDL's.
+    EXPECT_EQ(FindColor(*direct, Color::FromBytes(230, 40, 40)).count, 20 * 16 + 30 * 30);
+    EXPECT_EQ(FindColor(*direct, Color::FromBytes(240, 210, 40)).count, 25 * 30);
+    EXPECT_EQ(FindColor(*direct, Color::FromBytes(250, 250, 250)).count, 30 * 30);
+}
+
+// Blended copies at the texture's own size draw only the rectangle around its visible texels:
+// the pixels must be those SDL's copy of the whole texture leaves, tinted or not, cut by the
+// canvas's edge or given a part of the texture.
+TEST(SdlDrawTargetCopies, CutToTheirVisibleTexelsTheyShowWhatWholeCopiesShow) {
+    PixelImage pixels = rendertest::SolidPixels(30, 20, {0, 0, 0, 0});
+    for (int y = 5; y < 15; ++y) {
+        for (int x = 8; x < 23; ++x) {
+            std::uint8_t* texel = pixels.Row(y) + x * 4;
+            texel[0] = static_cast<std::uint8_t>(x * 9);
+            texel[1] = static_cast<std::uint8_t>(y * 13);
+            texel[2] = 200;
+            texel[3] = static_cast<std::uint8_t>((x + y) % 3 == 0 ? 0 : (x * 37 + y * 11) % 256);
+        }
+    }
+    const PixelImage nothing = rendertest::SolidPixels(8, 8, {10, 20, 30, 0});
+    auto image = SpriteImage::FromPixels(PixelImage(pixels), "margins");
+    struct Draw {
+        const PixelImage* pixels;
+        std::optional<PixelRect> from;
+        PixelRect to;
+        Rgba8 tint;
+    };
+    const Draw draws[] = {
+        {&pixels, std::nullopt, {10, 10, 30, 20}, {255, 255, 255, 255}},
+        {&pixels, std::nullopt, {-12, 70, 30, 20}, {200, 100, 50, 180}},
+        {&pixels, PixelRect{4, 3, 20, 14}, {50, 40, 20, 14}, {255, 255, 255, 255}},
+        {&nothing, std::nullopt, {5, 50, 8, 8}, {255, 255, 255, 255}},
+    };
+    auto cut = OffscreenCanvas::Create({100, 90});
+    auto whole = OffscreenCanvas::Create({100, 90});
+    ASSERT_TRUE(cut && whole);
+    const Color background = Color::FromBytes(24, 28, 40);
+    cut->Target().Clear(background);
+    whole->Target().Clear(background);
+    whole->SdlTarget().Finish();
+    SDL_Renderer* sdl = whole->SdlTarget().Renderer();
+    std::vector<std::unique_ptr<DrawTexture>> kept;
+    for (const Draw& draw : draws) {
+        kept.push_back(cut->Target().MakeTexture(draw.pixels->View(), TextureSampling::Nearest));
+        ASSERT_TRUE(kept.back());
+        cut->Target().Copy(*kept.back(), draw.from ? &*draw.from : nullptr, draw.to, draw.tint, false);
+
+        SurfaceHandle surface = SurfaceOver(draw.pixels->View());
+        TextureHandle texture(SDL_CreateTextureFromSurface(sdl, surface.get()));
+        ASSERT_TRUE(texture);
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture.get(), draw.tint.r, draw.tint.g, draw.tint.b);
+        SDL_SetTextureAlphaMod(texture.get(), draw.tint.a);
+        const SDL_Rect source = draw.from ? SDL_Rect{draw.from->x, draw.from->y, draw.from->w, draw.from->h}
+                                          : SDL_Rect{0, 0, draw.pixels->width, draw.pixels->height};
+        const SDL_Rect shown{draw.to.x, draw.to.y, draw.to.w, draw.to.h};
+        SDL_RenderCopy(sdl, texture.get(), &source, &shown);
+    }
+    // The scene copies an upright sprite at its own size the same way.
+    const Rgba8 white{255, 255, 255, 255};
+    const std::vector<DrawVertex> quad{{{60, 60}, white, {0, 0}},
+                                       {{90, 60}, white, {1, 0}},
+                                       {{90, 80}, white, {1, 1}},
+                                       {{60, 80}, white, {0, 1}}};
+    cut->Target().DrawTriangles(image.get(), quad, std::vector<int>{0, 1, 2, 0, 2, 3});
+    EXPECT_EQ(cut->SdlTarget().UprightCopies(), 1u);
+    SurfaceHandle surface = SurfaceOver(pixels.View());
+    TextureHandle texture(SDL_CreateTextureFromSurface(sdl, surface.get()));
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    const SDL_Rect shown{60, 60, 30, 20};
+    SDL_RenderCopy(sdl, texture.get(), nullptr, &shown);
+    cut->SdlTarget().Finish();
+    whole->SdlTarget().Finish();
+
+    int differing = 0;
+    int changed = 0;
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const Color a = cut->PixelAt(x, y);
+            const Color b = whole->PixelAt(x, y);
+            differing += (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ? 1 : 0;
+            changed += (b.r != background.r || b.g != background.g || b.b != background.b) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(changed, 300);  // the copies did draw
 }
 
 // Flat upright rectangles are filled and triangles of a one-colour image drawn untextured: the
