@@ -178,7 +178,16 @@ bool SdlDrawTarget::TexturesHoldRgba32() {
     return *texturesHoldRgba32_;
 }
 
-TextureHandle SdlDrawTarget::FilledTexture(int width, int height, const PixelFill& fill) {
+SdlDrawTarget::FilledTextureResult SdlDrawTarget::FilledTexture(int width, int height,
+                                                                const PixelFill& fill) {
+    FilledTextureResult made;
+    const auto fillAndMeasure = [&](const PixelSpan& into) {
+        if (!fill(into)) {
+            return false;
+        }
+        made.visible = VisibleBounds(PixelView{into.data, into.width, into.height, into.pitch, into.format});
+        return true;
+    };
     if (software_ && TexturesHoldRgba32()) {
         // The software renderer's streaming texture is a surface whose pixels a lock hands out.
         TextureHandle texture(SDL_CreateTexture(renderer_, SdlPixelFormat(PixelFormat::Rgba32),
@@ -187,23 +196,26 @@ TextureHandle SdlDrawTarget::FilledTexture(int width, int height, const PixelFil
         int pitch = 0;
         if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
             Log::Errorf("[SdlDrawTarget] cannot make a {}x{} texture: {}", width, height, SDL_GetError());
-            return nullptr;
+            return made;
         }
-        const bool filled =
-            fill(PixelSpan{static_cast<std::uint8_t*>(pixels), width, height, pitch, PixelFormat::Rgba32});
+        const bool filled = fillAndMeasure(
+            PixelSpan{static_cast<std::uint8_t*>(pixels), width, height, pitch, PixelFormat::Rgba32});
         SDL_UnlockTexture(texture.get());
-        return filled ? std::move(texture) : nullptr;
+        if (filled) {
+            made.texture = std::move(texture);
+        }
+        return made;
     }
     PixelImage pixels(width, height, PixelFormat::Rgba32);
-    if (!fill(PixelSpan{pixels.bytes.data(), width, height, pixels.Pitch(), PixelFormat::Rgba32})) {
-        return nullptr;
+    if (!fillAndMeasure(PixelSpan{pixels.bytes.data(), width, height, pixels.Pitch(), PixelFormat::Rgba32})) {
+        return made;
     }
     SurfaceHandle surface = SurfaceOver(pixels);
-    TextureHandle texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
-    if (!texture) {
+    made.texture.reset(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+    if (!made.texture) {
         Log::Errorf("[SdlDrawTarget] cannot make a {}x{} texture: {}", width, height, SDL_GetError());
     }
-    return texture;
+    return made;
 }
 
 std::unique_ptr<DrawTexture> SdlDrawTarget::MakeFilledTexture(int width, int height, TextureSampling sampling,
@@ -211,22 +223,16 @@ std::unique_ptr<DrawTexture> SdlDrawTarget::MakeFilledTexture(int width, int hei
     if (!renderer_) {
         return nullptr;
     }
-    SDL_Rect visible{};
-    TextureHandle texture = FilledTexture(width, height, [&](const PixelSpan& into) {
-        if (!fill(into)) {
-            return false;
-        }
-        visible = VisibleBounds(PixelView{into.data, into.width, into.height, into.pitch, into.format});
-        return true;
-    });
-    if (!texture) {
+    FilledTextureResult made = FilledTexture(width, height, fill);
+    if (!made.texture) {
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
     if (sampling == TextureSampling::Linear) {
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
     }
-    return std::make_unique<SdlTexture>(texture.release(), glm::ivec2(width, height), rendererLife_, visible);
+    return std::make_unique<SdlTexture>(made.texture.release(), glm::ivec2(width, height), rendererLife_,
+                                        made.visible);
 }
 
 void SdlDrawTarget::FollowQualityLevel() {

@@ -120,8 +120,13 @@ private:
     bool FillSurface(const SDL_Rect& rect, SDL_Color color, bool wholeTarget);
     const StretchedCopy* StretchedTextureFor(const SpriteImage& image, int width, int height);
     // A texture `fill` writes, in place when the renderer keeps the pixels the way a texture made
-    // of Rgba32 pixels would hold them; blending mode still to be set.
-    TextureHandle FilledTexture(int width, int height, const PixelFill& fill);
+    // of Rgba32 pixels would hold them, and the rectangle around its visible texels; blending mode
+    // still to be set. No texture (logged) when it cannot be made or filled.
+    struct FilledTextureResult {
+        TextureHandle texture;
+        SDL_Rect visible{};
+    };
+    FilledTextureResult FilledTexture(int width, int height, const PixelFill& fill);
     bool TexturesHoldRgba32();
     void MakeRoomForStretchedCopy(std::size_t bytes);
     void DropPassingStretchedCopies(std::uint64_t frame);

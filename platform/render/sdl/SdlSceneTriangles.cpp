@@ -350,22 +350,17 @@ const SdlDrawTarget::StretchedCopy* SdlDrawTarget::StretchedTextureFor(const Spr
     MakeRoomForStretchedCopy(bytes);
     const glm::ivec2 size = image.Size();
     const TextureSampling sampling = RenderQuality::Current().spriteSampling;
-    SDL_Rect visible{};
-    TextureHandle texture = FilledTexture(width, height, [&](const PixelSpan& into) {
-        if (!StretchPieceInto(image, PixelRect{0, 0, size.x, size.y}, into, sampling)) {
-            return false;
-        }
-        visible = VisibleBounds(PixelView{into.data, into.width, into.height, into.pitch, into.format});
-        return true;
+    FilledTextureResult made = FilledTexture(width, height, [&](const PixelSpan& into) {
+        return StretchPieceInto(image, PixelRect{0, 0, size.x, size.y}, into, sampling);
     });
-    if (!texture) {
+    if (!made.texture) {
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
     stretchedBytes_ += bytes;
     return &stretched_
-                .emplace(key,
-                         StretchedCopy{std::move(texture), visible, bytes, frame, frame, TextureTally(bytes)})
+                .emplace(key, StretchedCopy{std::move(made.texture), made.visible, bytes, frame, frame,
+                                            TextureTally(bytes)})
                 .first->second;
 }
 
