@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstring>
+#include <new>
 
 namespace engine {
 namespace {
@@ -36,9 +38,12 @@ struct HeldPixels {
     std::uint64_t frame = 0;
 };
 
+// Never destroyed: images kept by other function-local caches (the sprite cache's) are destroyed
+// at exit after this file's statics would be, and still take themselves off the list then.
 HeldPixels& Held() {
-    static HeldPixels held;
-    return held;
+    alignas(HeldPixels) static std::byte storage[sizeof(HeldPixels)];
+    static HeldPixels* const held = new (storage) HeldPixels;
+    return *held;
 }
 
 std::size_t BytesOf(const PixelImage& pixels) {
