@@ -3,6 +3,7 @@
 Used by the web build's tests and benchmarks: loads the page, collects its console lines, reads
 values, takes screenshots. Talks to no address but 127.0.0.1.
 """
+import argparse
 import base64
 import functools
 import http.server
@@ -14,6 +15,20 @@ import shutil
 import subprocess
 import threading
 import time
+
+
+def test_arguments():
+    """The page tests' command line (--page-folder, --scripts, --work), with the work folder
+    emptied for this run."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--page-folder", required=True)
+    parser.add_argument("--scripts", required=True)
+    parser.add_argument("--work", required=True)
+    args = parser.parse_args()
+    work = pathlib.Path(args.work)
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    return args, work
 
 
 class BrowserError(RuntimeError):

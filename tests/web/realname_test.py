@@ -3,19 +3,17 @@
 verification service of this test on 127.0.0.1 (a throw-away certificate that only this test's
 browser trusts, by its key), the same request as the desktop's, and the answer verifies the
 player."""
-import argparse
 import base64
 import hashlib
 import http.server
 import json
 import pathlib
-import shutil
 import ssl
 import subprocess
 import sys
 import threading
 
-from browser import Browser, BrowserError, PageServer
+from browser import Browser, BrowserError, PageServer, test_arguments
 
 VERIFY_PATH = "/tobrinsdk/api/v5/ios/antiaddiction/realname/verify"
 KNOWN = {("张三丰", "11010519491231002X"): "player-002X"}
@@ -86,14 +84,7 @@ class VerifyService:
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--page-folder", required=True)
-    parser.add_argument("--scripts", required=True)
-    parser.add_argument("--work", required=True)
-    args = parser.parse_args()
-    work = pathlib.Path(args.work)
-    shutil.rmtree(work, ignore_errors=True)
-    work.mkdir(parents=True)
+    args, work = test_arguments()
 
     key, cert, spki = make_certificate(work)
     service = VerifyService(key, cert)

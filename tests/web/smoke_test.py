@@ -3,13 +3,11 @@
 (its dump says won, and the record holds the next level), keeps the record in the browser's
 storage, and after a new load of the page in the same browser profile reads it back.
 Keeps a screenshot of the won level in the work folder."""
-import argparse
 import json
 import pathlib
-import shutil
 import sys
 
-from browser import Browser, BrowserError, PageServer
+from browser import Browser, BrowserError, PageServer, test_arguments
 
 DUMP = "WATERSORT_DUMP "
 STORED = "[Storage] data folder kept in the browser storage"
@@ -26,15 +24,7 @@ def check(condition, what, failures):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--page-folder", required=True)
-    parser.add_argument("--scripts", required=True)
-    parser.add_argument("--work", required=True)
-    args = parser.parse_args()
-
-    work = pathlib.Path(args.work)
-    shutil.rmtree(work, ignore_errors=True)
-    work.mkdir(parents=True)
+    args, work = test_arguments()
     if not (pathlib.Path(args.page_folder) / "watersort.html").exists():
         print(f"FAILED: no page in {args.page_folder}")
         return 1
