@@ -49,7 +49,8 @@ public:
     explicit StateTable(int bottles) : bottles_(bottles) { slots_.assign(1u << 16, 0); }
 
     std::size_t Size() const { return parent_.size(); }
-    const std::uint32_t* Codes(std::uint32_t id) const { return &codes_[std::size_t{id} * bottles_]; }
+    // Through data(): a board of no bottles keeps no codes, and indexing empty storage is undefined.
+    const std::uint32_t* Codes(std::uint32_t id) const { return codes_.data() + std::size_t{id} * bottles_; }
 
     // The id of this board, adding it when new.
     std::pair<std::uint32_t, bool> Intern(const std::uint32_t* codes) {

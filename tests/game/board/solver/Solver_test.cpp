@@ -52,6 +52,7 @@ TEST(SolverTest, SolvesSmallBoardsInTheFewestMoves) {
         int moves;
     };
     const Case cases[] = {
+        {"no bottles", Level({}, 0), 0},
         {"one pour", Level({Filled({{2, 0}}), Filled({{2, 0}})}, 0), 1},
         {"swap two colours", Level({Filled({{2, 0}, {2, 1}}), Filled({{2, 1}, {2, 0}})}, 1), 3},
         // Two layers of one colour from the definition are two layers: the bottle needs pouring.
