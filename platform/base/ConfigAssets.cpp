@@ -11,16 +11,23 @@ std::map<std::string, std::shared_ptr<const nlohmann::ordered_json>, std::less<>
     return cache;
 }
 
+std::string FileOf(std::string_view resourcePath) {
+    return std::string(resourcePath) + ".json";
+}
+
+void LogNotJson(std::string_view resourcePath) {
+    Log::Errorf("ConfigAssets: '{}' is not valid JSON ({})", resourcePath, FileOf(resourcePath));
+}
+
 // The JSON of "<resourcePath>.json", or nullptr when it is missing or (logged) not JSON.
 std::shared_ptr<const nlohmann::ordered_json> ParseAsset(std::string_view resourcePath) {
-    const std::string file = std::string(resourcePath) + ".json";
-    auto bytes = AssetSource::Current().Read(file);
+    auto bytes = AssetSource::Current().Read(FileOf(resourcePath));
     if (!bytes) {
         return nullptr;
     }
     auto parsed = nlohmann::ordered_json::parse(bytes->begin(), bytes->end(), nullptr, false);
     if (parsed.is_discarded()) {
-        Log::Errorf("ConfigAssets: '{}' is not valid JSON ({})", resourcePath, file);
+        LogNotJson(resourcePath);
         return nullptr;
     }
     return std::make_shared<const nlohmann::ordered_json>(std::move(parsed));
@@ -50,6 +57,28 @@ std::shared_ptr<const nlohmann::ordered_json> ConfigAssets::ReadJsonForConversio
         cache.emplace(std::string(resourcePath), nullptr);
     }
     return result;
+}
+
+std::optional<std::vector<std::uint8_t>> ConfigAssets::ReadTextForConversion(std::string_view resourcePath) {
+    auto& cache = JsonCache();
+    if (cache.contains(resourcePath)) {
+        return std::nullopt;  // known to be missing or not JSON
+    }
+    auto bytes = AssetSource::Current().Read(FileOf(resourcePath));
+    if (!bytes) {
+        cache.emplace(std::string(resourcePath), nullptr);
+    }
+    return bytes;
+}
+
+bool ConfigAssets::IsJsonCached(std::string_view resourcePath) {
+    const auto found = JsonCache().find(resourcePath);
+    return found != JsonCache().end() && found->second;
+}
+
+void ConfigAssets::RememberNotJson(std::string_view resourcePath) {
+    LogNotJson(resourcePath);
+    JsonCache().emplace(std::string(resourcePath), nullptr);
 }
 
 void ConfigAssets::ClearCache() {

@@ -2,14 +2,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace engine {
+
+// A type whose parsed document would take far more memory than the type itself reads straight
+// from the asset's text when it declares, beside its from_json,
+//   void from_json_text(std::string_view text, T& value);
+// (JsonFieldList::ReadText does the work), throwing nlohmann's parse_error for text that is not JSON.
+template <typename T>
+concept ReadsFromJsonText = requires(std::string_view text, T& value) {
+    from_json_text(text, value);
+};
 
 // Configuration assets: read-only JSON files "<resource path>.json" under the asset roots, read
 // into typed structs through nlohmann's from_json and cached for the run.
@@ -36,6 +48,11 @@ private:
     // only its typed form (the puzzle database's document is larger than the database). Missing
     // and malformed assets are remembered, so they are reported once.
     static std::shared_ptr<const nlohmann::ordered_json> ReadJsonForConversion(std::string_view resourcePath);
+    // The text of an asset that is not cached as a document, or nullopt when there is no such
+    // asset (remembered, as ReadJsonForConversion remembers it).
+    static std::optional<std::vector<std::uint8_t>> ReadTextForConversion(std::string_view resourcePath);
+    static bool IsJsonCached(std::string_view resourcePath);
+    static void RememberNotJson(std::string_view resourcePath);
     using CacheKey = std::pair<std::type_index, std::string>;
     static std::map<CacheKey, std::shared_ptr<const void>>& TypedCache();
     static void LogConversionFailure(std::string_view resourcePath, const std::exception& error);
@@ -50,15 +67,37 @@ std::shared_ptr<const T> ConfigAssets::Convert(std::string_view resourcePath, st
     if (auto found = cache.find(key); found != cache.end()) {
         return std::static_pointer_cast<const T>(found->second);
     }
-    auto json = ReadJsonForConversion(resourcePath);
-    if (!json) {
+    const auto missing = [&] {
         if (whyNot) {
             *whyNot = "no configuration asset at '" + std::string(resourcePath) + "'";
         }
         return nullptr;
-    }
+    };
     try {
-        auto value = std::make_shared<T>(json->template get<T>());
+        std::shared_ptr<T> value;
+        if constexpr (ReadsFromJsonText<T>) {
+            if (!IsJsonCached(resourcePath)) {
+                auto text = ReadTextForConversion(resourcePath);
+                if (!text) {
+                    return missing();
+                }
+                value = std::make_shared<T>();
+                try {
+                    from_json_text(
+                        std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), *value);
+                } catch (const nlohmann::ordered_json::parse_error&) {
+                    RememberNotJson(resourcePath);
+                    return missing();
+                }
+            }
+        }
+        if (!value) {
+            auto json = ReadJsonForConversion(resourcePath);
+            if (!json) {
+                return missing();
+            }
+            value = std::make_shared<T>(json->template get<T>());
+        }
         cache.emplace(std::move(key), value);
         return value;
     } catch (const std::exception& error) {

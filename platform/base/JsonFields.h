@@ -3,10 +3,14 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/base/JsonValue.h"
 
@@ -30,6 +34,8 @@ namespace engine {
 template <typename Record, typename T, typename Conversion = JsonValue>
 struct JsonField {
     using RecordType = Record;
+    using ValueType = T;
+    using ConversionType = Conversion;
 
     std::string_view name;
     T Record::*member;
@@ -95,9 +101,98 @@ public:
         std::apply([&](const auto&... field) { (ReadOne(json, record, field, missing), ...); }, fields_);
     }
 
+    // Reads the record from JSON text as Read reads the parsed document, except that each item of
+    // a list member of the top-level object is converted as soon as the parser has it and then
+    // dropped, so the whole document is never held at once (a parsed document takes several
+    // times the memory of the record read from it). Text that is not JSON throws nlohmann's
+    // parse_error; anything else throws as Read does.
+    template <typename Json>
+    void ReadText(std::string_view text, Record& record,
+                  MissingMember missing = MissingMember::KeepDefault) const {
+        using Event = typename Json::parse_event_t;
+        std::tuple<std::optional<typename Fields::ValueType>...> lists;
+        std::optional<std::size_t> openList;  // the field whose list the parser is inside
+        std::string key;
+        const auto stream = [&](int depth, Event event, Json& parsed) {
+            if (depth == 1) {
+                if (event == Event::key) {
+                    key = parsed.template get<std::string>();
+                } else if (event == Event::array_start) {
+                    openList = StartList(key, lists);  // a repeated member: the last one counts
+                } else if (event == Event::array_end) {
+                    openList.reset();
+                }
+                return true;
+            }
+            const bool itemDone =
+                event == Event::value || event == Event::object_end || event == Event::array_end;
+            if (depth == 2 && openList && itemDone) {
+                AddItem(*openList, parsed, lists);
+                return false;
+            }
+            return true;
+        };
+        const Json rest = Json::parse(text.begin(), text.end(), stream);
+        Read(rest, record, missing);
+        ForEachField([&]<std::size_t I>(const auto& field) {
+            if constexpr (kStreamsItems<std::remove_cvref_t<decltype(field)>>) {
+                if (auto& list = std::get<I>(lists)) {
+                    list->shrink_to_fit();
+                    record.*field.member = std::move(*list);
+                }
+            }
+        });
+    }
+
     static constexpr std::size_t Count() { return sizeof...(Fields); }
 
 private:
+    template <typename T>
+    struct IsVector : std::false_type {};
+    template <typename T, typename Allocator>
+    struct IsVector<std::vector<T, Allocator>> : std::true_type {};
+
+    // Lists read the default way have items that convert one by one.
+    template <typename Field>
+    static constexpr bool kStreamsItems = std::is_same_v<typename Field::ConversionType, JsonValue>&&
+        IsVector<typename Field::ValueType>::value;
+
+    template <typename Visit>
+    void ForEachField(Visit&& visit) const {
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (visit.template operator()<I>(std::get<I>(fields_)), ...);
+        }
+        (std::index_sequence_for<Fields...>{});
+    }
+
+    template <typename Lists>
+    std::optional<std::size_t> StartList(std::string_view key, Lists& lists) const {
+        std::optional<std::size_t> started;
+        ForEachField([&]<std::size_t I>(const auto& field) {
+            if constexpr (kStreamsItems<std::remove_cvref_t<decltype(field)>>) {
+                if (field.name == key) {
+                    std::get<I>(lists).emplace();
+                    started = I;
+                }
+            }
+        });
+        return started;
+    }
+
+    template <typename Json, typename Lists>
+    void AddItem(std::size_t listIndex, const Json& item, Lists& lists) const {
+        ForEachField([&]<std::size_t I>(const auto& field) {
+            if constexpr (kStreamsItems<std::remove_cvref_t<decltype(field)>>) {
+                if (I == listIndex) {
+                    auto& list = *std::get<I>(lists);
+                    typename std::remove_cvref_t<decltype(list)>::value_type value{};
+                    ReadJsonAt(fmt::format("{}[{}]", field.name, list.size()), item, value, field.conversion);
+                    list.push_back(std::move(value));
+                }
+            }
+        });
+    }
+
     template <typename Json, typename Field>
     static void ReadOne(const Json& json, Record& record, const Field& field, MissingMember missing) {
         if (!ReadJsonMember(json, field.name, record.*field.member, field.conversion) &&

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <string_view>
 
 #include "game/board/model/PuzzleDatabase.h"
 #include "game/board/solver/Verifier.h"
@@ -26,11 +27,25 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The game reads the text level by level; tools read the parsed document. Both must agree.
+    game::PuzzleDatabase fromText;
+    bool textLoads = true;
+    try {
+        game::from_json_text(std::string_view(reinterpret_cast<const char*>(data), size), fromText);
+    } catch (const std::exception&) {
+        textLoads = false;
+    }
     game::PuzzleDatabase database;
     try {
         database = Json::parse(data, data + size).get<game::PuzzleDatabase>();
     } catch (const std::exception&) {
+        if (textLoads) {
+            std::abort();
+        }
         return 0;
+    }
+    if (!textLoads || Json(fromText) != Json(database)) {
+        std::abort();
     }
     game::solver::VerifyDatabase(database, 1, {.maxStates = kStateBudget});
     for (const auto& level : database.LevelData) {

@@ -160,6 +160,10 @@ void from_json(const nlohmann::ordered_json& json, PuzzleDatabase& database) {
     kDatabaseFields.Read(json, database);
 }
 
+void from_json_text(std::string_view text, PuzzleDatabase& database) {
+    kDatabaseFields.ReadText<nlohmann::ordered_json>(text, database);
+}
+
 void to_json(nlohmann::ordered_json& json, const PuzzleDatabase& database) {
     kDatabaseFields.Write(json, database);
 }

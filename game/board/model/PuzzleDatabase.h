@@ -93,6 +93,9 @@ void to_json(nlohmann::ordered_json& json, const RgbaColor& color);
 void from_json(const nlohmann::ordered_json& json, FloatPair& pair);
 void to_json(nlohmann::ordered_json& json, const FloatPair& pair);
 void from_json(const nlohmann::ordered_json& json, PuzzleDatabase& database);
+// As from_json on the parsed text, converting the level lists level by level: the document of
+// the shipped database is several times the size of the database.
+void from_json_text(std::string_view text, PuzzleDatabase& database);
 void to_json(nlohmann::ordered_json& json, const PuzzleDatabase& database);
 
 }  // namespace game

@@ -19,6 +19,20 @@ void from_json(const nlohmann::ordered_json& json, Sample& sample) {
     json.at("name").get_to(sample.name);
 }
 
+// A type that reads from the text itself, and says so.
+struct FromText {
+    std::string how;
+    int count = 0;
+};
+void from_json(const nlohmann::ordered_json& json, FromText& value) {
+    value.how = "document";
+    json.at("count").get_to(value.count);
+}
+void from_json_text(std::string_view text, FromText& value) {
+    from_json(nlohmann::ordered_json::parse(text), value);
+    value.how = "text";
+}
+
 class ConfigAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -64,6 +78,21 @@ TEST_F(ConfigAssetsTest, MissingBrokenAndMistypedAssetsReadAsMissing) {
     EXPECT_FALSE(engine::ConfigAssets::Load<Sample>("Broken"));
     EXPECT_FALSE(engine::ConfigAssets::Load<Sample>("WrongType"));
     EXPECT_THROW(engine::ConfigAssets::Require<Sample>("WrongType"), std::runtime_error);
+}
+
+TEST_F(ConfigAssetsTest, ATypeThatReadsItsTextIsReadFromTheTextUnlessTheDocumentIsCachedAlready) {
+    auto typed = engine::ConfigAssets::Load<FromText>("Sub/Good");
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->how, "text");
+    EXPECT_EQ(typed->count, 3);
+    EXPECT_FALSE(engine::ConfigAssets::Load<FromText>("Nope"));
+    EXPECT_FALSE(engine::ConfigAssets::Load<FromText>("Broken"));
+    EXPECT_FALSE(engine::ConfigAssets::Load<FromText>("WrongType"));
+    EXPECT_THROW(engine::ConfigAssets::Require<FromText>("Broken"), std::runtime_error);
+
+    engine::ConfigAssets::ClearCache();
+    ASSERT_TRUE(engine::ConfigAssets::LoadJson("Sub/Good"));
+    EXPECT_EQ(engine::ConfigAssets::Load<FromText>("Sub/Good")->how, "document");
 }
 
 }  // namespace

@@ -77,6 +77,34 @@ TEST(JsonFields, WritesInTheListedOrderAndReadsBackWhatItWrote) {
     EXPECT_EQ(read.ticks, -8585000000000000000);
 }
 
+// Reading the text gives what reading its document gives: lists nested in items and in other
+// members, a repeated member (the last one counts), and an item list emptied on purpose.
+TEST(JsonFields, ReadingTheTextGivesWhatReadingItsDocumentGives) {
+    const char* texts[] = {
+        R"({"parts":[{"count":3},{"count":4}],"name":"n","speed":0.25,"label":"l","ticks":-2})",
+        R"({"parts":[{"count":3}],"parts":[{"count":7},{"count":8},{"count":9}]})",
+        R"({"parts":[],"name":"empty"})",
+        R"({"extra":{"parts":[{"count":5}]},"more":[[1,2],[3]],"parts":[{"count":6,"nested":[{"count":1}]}]})",
+        R"({"name":"no lists at all"})",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        Sample fromDocument;
+        Sample fromText;
+        fromText.parts = {Inner{99}};
+        fromDocument.parts = {Inner{99}};
+        kSampleFields.Read(Json::parse(text), fromDocument);
+        kSampleFields.ReadText<Json>(text, fromText);
+        Json documentRead;
+        Json textRead;
+        kSampleFields.Write(documentRead, fromDocument);
+        kSampleFields.Write(textRead, fromText);
+        EXPECT_EQ(textRead, documentRead);
+    }
+    Sample sample;
+    EXPECT_THROW(kSampleFields.ReadText<Json>(R"({"parts":[{"count":1})", sample), Json::parse_error);
+}
+
 TEST(JsonFields, AMissingMemberKeepsItsDefaultOrFailsNamingIt) {
     const auto partial = Json::parse(R"({"name":"only"})");
     Sample kept;
@@ -111,10 +139,15 @@ TEST(JsonFields, AValueThatDoesNotFitFailsNamingWhereItSits) {
         {R"({"ticks":9223372036854775808})", "ticks: 9223372036854775808 is not a whole number from "},
         {R"({"ticks":9.3e18})", "ticks: 9.3e+18 is not a whole number from "},
     };
-    const auto failure = [](const Json& json, MissingMember missing) {
+    // Read from the document, and from its text with the list items converted as they are parsed.
+    const auto failure = [](const Json& json, MissingMember missing, bool fromText) {
         Sample sample;
         try {
-            kSampleFields.Read(json, sample, missing);
+            if (fromText) {
+                kSampleFields.ReadText<Json>(json.dump(), sample, missing);
+            } else {
+                kSampleFields.Read(json, sample, missing);
+            }
         } catch (const JsonFieldError& error) {
             return std::string(error.what());
         }
@@ -125,11 +158,16 @@ TEST(JsonFields, AValueThatDoesNotFitFailsNamingWhereItSits) {
         Json json = complete;
         json.update(Json::parse(patch));
         for (const MissingMember missing : {MissingMember::KeepDefault, MissingMember::Fail}) {
-            const std::string what = failure(json, missing);
-            EXPECT_EQ(what.rfind(message, 0), 0u) << what;
+            for (const bool fromText : {false, true}) {
+                const std::string what = failure(json, missing, fromText);
+                EXPECT_EQ(what.rfind(message, 0), 0u) << what;
+            }
         }
     }
-    EXPECT_EQ(failure(Json::parse("[1]"), MissingMember::KeepDefault), "array where an object belongs");
+    for (const bool fromText : {false, true}) {
+        EXPECT_EQ(failure(Json::parse("[1]"), MissingMember::KeepDefault, fromText),
+                  "array where an object belongs");
+    }
 
     // A whole number written as a float is still that number, at the very ends of the range too.
     Sample sample;
