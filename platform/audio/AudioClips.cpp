@@ -19,14 +19,14 @@ std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Cache() {
 
 struct FoundClip {
     std::string path;
-    AssetBytes bytes;
+    std::unique_ptr<AssetReader> file;
 };
 
 std::optional<FoundClip> Find(std::string_view path) {
     for (const char* extension : {"", ".wav", ".ogg"}) {
         std::string candidate = std::string(path) + extension;
-        if (auto bytes = AssetSource::Current().Read(candidate)) {
-            return FoundClip{std::move(candidate), std::move(*bytes)};
+        if (auto file = AssetSource::Current().Open(candidate)) {
+            return FoundClip{std::move(candidate), std::move(file)};
         }
     }
     return std::nullopt;
@@ -44,7 +44,7 @@ std::shared_ptr<const AudioClip> AudioClips::Load(std::string_view path) {
         Log::Errorf("[Audio] no clip at '{}'", path);
         return nullptr;
     }
-    auto clip = Audio::Device().LoadClip(std::move(found->path), found->bytes);
+    auto clip = Audio::Device().LoadClip(std::move(found->path), *found->file);
     if (clip) {
         cache.emplace(std::string(path), clip);
     }

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class AssetReader;
+
 // A playing instance of a clip on the back-end; 0 is none.
 using VoiceId = std::uint64_t;
 
@@ -26,9 +28,10 @@ public:
     virtual ~AudioDevice() = default;
 
     virtual std::string_view Name() const = 0;
-    // The clip in `bytes`, the file at the asset path `path`. Nothing when it cannot be decoded.
-    virtual std::shared_ptr<const AudioClip> LoadClip(std::string path,
-                                                      std::span<const std::uint8_t> bytes) = 0;
+    // The clip in `file`, the file at the asset path `path`: only as much of it is read as the
+    // back-end needs now (a clip of a known format is decoded when first played). Nothing when it
+    // cannot be decoded.
+    virtual std::shared_ptr<const AudioClip> LoadClip(std::string path, AssetReader& file) = 0;
 
     // Loop and pitch are fixed for the life of a voice; volume can change while it plays.
     virtual VoiceId Start(const AudioClip& clip, const VoiceSettings& settings) = 0;

@@ -1,5 +1,7 @@
 #include "platform/audio/ClipFormat.h"
 
+#include "platform/base/AssetReader.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -30,25 +32,7 @@ constexpr std::uint64_t kOpusGranuleRate = 48000;
 // bytes, so the first window nearly always holds it.
 constexpr std::size_t kOggTailWindow = 64 * 1024;
 
-// Bytes already in memory.
-class MemoryBytes {
-public:
-    explicit MemoryBytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-    std::uint64_t Size() const { return bytes_.size(); }
-    // Up to `count` bytes from `at`, fewer at the end.
-    std::span<const std::uint8_t> Read(std::uint64_t at, std::size_t count) {
-        if (at >= bytes_.size()) {
-            return {};
-        }
-        return bytes_.subspan(static_cast<std::size_t>(at),
-                              std::min<std::size_t>(count, bytes_.size() - static_cast<std::size_t>(at)));
-    }
-
-private:
-    std::span<const std::uint8_t> bytes_;
-};
-
-std::optional<ClipFormat> WavFormat(MemoryBytes& bytes) {
+std::optional<ClipFormat> WavFormat(AssetReader& bytes) {
     const std::uint64_t total = bytes.Size();
     const auto head = bytes.Read(0, 12);
     if (head.size() < 12 || !HasTag(head, 0, "RIFF") || !HasTag(head, 8, "WAVE")) {
@@ -59,6 +43,9 @@ std::optional<ClipFormat> WavFormat(MemoryBytes& bytes) {
     std::uint64_t at = 12;
     while (at + 8 <= total) {
         const auto chunk = bytes.Read(at, 8);
+        if (chunk.size() < 8) {
+            return std::nullopt;  // a file that could not be read
+        }
         const std::uint32_t size = U32(chunk, 4);
         const std::uint64_t body = at + 8;
         if (HasTag(chunk, 0, "fmt ")) {
@@ -66,6 +53,9 @@ std::optional<ClipFormat> WavFormat(MemoryBytes& bytes) {
                 return std::nullopt;
             }
             const auto fields = bytes.Read(body, 16);
+            if (fields.size() < 16) {
+                return std::nullopt;
+            }
             format.channels = static_cast<int>(U16(fields, 2));
             format.sampleRate = static_cast<int>(U32(fields, 4));
             blockAlign = U16(fields, 12);
@@ -84,7 +74,7 @@ std::optional<ClipFormat> WavFormat(MemoryBytes& bytes) {
 }
 
 // The position of the stream's last sample, from the last of its pages on which a packet ends.
-std::optional<std::uint64_t> LastGranule(MemoryBytes& bytes, std::uint32_t serial) {
+std::optional<std::uint64_t> LastGranule(AssetReader& bytes, std::uint32_t serial) {
     const std::uint64_t total = bytes.Size();
     if (total < kOggPageHeader) {
         return std::nullopt;
@@ -112,7 +102,7 @@ std::optional<std::uint64_t> LastGranule(MemoryBytes& bytes, std::uint32_t seria
     }
 }
 
-std::optional<ClipFormat> OggFormat(MemoryBytes& bytes) {
+std::optional<ClipFormat> OggFormat(AssetReader& bytes) {
     const auto page = bytes.Read(0, kOggPageHeader);
     if (page.size() < kOggPageHeader || !HasTag(page, 0, "OggS")) {
         return std::nullopt;
@@ -149,20 +139,25 @@ std::optional<ClipFormat> OggFormat(MemoryBytes& bytes) {
 }  // namespace
 
 std::optional<ClipFormat> ReadWavFormat(std::span<const std::uint8_t> bytes) {
-    MemoryBytes memory(bytes);
+    MemoryAssetReader memory(bytes);
     return WavFormat(memory);
 }
 
 std::optional<ClipFormat> ReadOggFormat(std::span<const std::uint8_t> bytes) {
-    MemoryBytes memory(bytes);
+    MemoryAssetReader memory(bytes);
     return OggFormat(memory);
 }
 
-std::optional<ClipFormat> ReadClipFormat(std::span<const std::uint8_t> bytes) {
-    if (auto wav = ReadWavFormat(bytes)) {
+std::optional<ClipFormat> ReadClipFormat(AssetReader& file) {
+    if (auto wav = WavFormat(file)) {
         return wav;
     }
-    return ReadOggFormat(bytes);
+    return OggFormat(file);
+}
+
+std::optional<ClipFormat> ReadClipFormat(std::span<const std::uint8_t> bytes) {
+    MemoryAssetReader memory(bytes);
+    return ReadClipFormat(memory);
 }
 
 }  // namespace engine

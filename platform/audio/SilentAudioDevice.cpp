@@ -7,9 +7,8 @@
 
 namespace engine {
 
-std::shared_ptr<const AudioClip> SilentAudioDevice::LoadClip(std::string path,
-                                                             std::span<const std::uint8_t> bytes) {
-    auto format = ReadClipFormat(bytes);
+std::shared_ptr<const AudioClip> SilentAudioDevice::LoadClip(std::string path, AssetReader& file) {
+    auto format = ReadClipFormat(file);
     if (!format) {
         Log::Errorf("[Audio] '{}' is neither a WAV nor an Ogg file", path);
         return nullptr;

@@ -12,7 +12,7 @@ namespace engine {
 class SilentAudioDevice final : public AudioDevice {
 public:
     std::string_view Name() const override { return "silent"; }
-    std::shared_ptr<const AudioClip> LoadClip(std::string path, std::span<const std::uint8_t> bytes) override;
+    std::shared_ptr<const AudioClip> LoadClip(std::string path, AssetReader& file) override;
 
     VoiceId Start(const AudioClip& clip, const VoiceSettings& settings) override;
     void Stop(VoiceId voice) override;

@@ -18,6 +18,14 @@ const AssetSource& AssetSource::Current() {
     return *source;
 }
 
+std::unique_ptr<AssetReader> AssetSource::Open(std::string_view path) const {
+    auto bytes = Read(path);
+    if (!bytes) {
+        return nullptr;
+    }
+    return std::make_unique<OwnedAssetReader>(std::move(*bytes));
+}
+
 void AssetSource::Install(std::unique_ptr<AssetSource> source) {
     Slot() = std::move(source);
 }

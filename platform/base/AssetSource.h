@@ -1,14 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
+
+#include "platform/base/AssetReader.h"
 
 namespace engine {
-
-using AssetBytes = std::vector<std::uint8_t>;
 
 // Where the game's read-only files come from: configuration JSON, prefabs, sprites, fonts and
 // sound clips are all read whole through it, so nothing else in the game knows where they are
@@ -24,6 +22,9 @@ public:
 
     // The whole file, or nothing when there is none (or it cannot be read).
     virtual std::optional<AssetBytes> Read(std::string_view path) const = 0;
+    // The file opened for reading parts of it, or nothing when there is none. Unless a source has
+    // a better way, the whole file is read and the parts are served from memory.
+    virtual std::unique_ptr<AssetReader> Open(std::string_view path) const;
 
     // The source the game reads from: this device's own unless one was installed.
     static const AssetSource& Current();

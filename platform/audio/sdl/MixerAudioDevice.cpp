@@ -167,15 +167,15 @@ MixerAudioDevice::~MixerAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<const AudioClip> MixerAudioDevice::LoadClip(std::string path,
-                                                            std::span<const std::uint8_t> bytes) {
-    if (auto format = ReadClipFormat(bytes)) {
+std::shared_ptr<const AudioClip> MixerAudioDevice::LoadClip(std::string path, AssetReader& file) {
+    if (auto format = ReadClipFormat(file)) {
         return std::make_shared<const AudioClip>(path, format->DurationSeconds(),
                                                  std::make_unique<MixerClipData>(path, nullptr));
     }
     // SDL_mixer also decodes formats whose headers we do not read; their length is only known
     // from their samples, so they are decoded now.
-    ChunkPtr chunk(Decode(bytes));
+    const auto bytes = file.ReadAll();
+    ChunkPtr chunk(bytes ? Decode(*bytes) : nullptr);
     if (!chunk) {
         Log::Errorf("[Audio] cannot load '{}': {}", path, Mix_GetError());
         return nullptr;

@@ -21,7 +21,7 @@ public:
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
 
     std::string_view Name() const override { return "SDL_mixer"; }
-    std::shared_ptr<const AudioClip> LoadClip(std::string path, std::span<const std::uint8_t> bytes) override;
+    std::shared_ptr<const AudioClip> LoadClip(std::string path, AssetReader& file) override;
 
     VoiceId Start(const AudioClip& clip, const VoiceSettings& settings) override;
     void Stop(VoiceId voice) override;

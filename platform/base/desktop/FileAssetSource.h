@@ -9,6 +9,8 @@ namespace engine {
 class FileAssetSource final : public AssetSource {
 public:
     std::optional<AssetBytes> Read(std::string_view path) const override;
+    // Reads the parts asked for from the file itself.
+    std::unique_ptr<AssetReader> Open(std::string_view path) const override;
 };
 
 }  // namespace engine

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "SoundFiles.h"
+#include "platform/base/desktop/FileAssetSource.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -86,8 +90,22 @@ TEST(ClipFormatTest, ClipsGiveTheLengthOfTheirFormat) {
         {"vorbis ending on a page no packet ends on", vorbisEndingOnOpenPage, 1.0},
         {"opus", sound_files::Opus(312, 48000 + 312), 1.0},
     };
+    const std::filesystem::path folder = testsupport::UniqueTempFolder("clip_format_test");
+    std::filesystem::create_directories(folder);
     for (const FileCase& c : cases) {
         auto byContent = engine::ReadClipFormat(c.bytes);
+        // Read from the file itself: only its header and its last page are read.
+        {
+            std::ofstream(folder / "clip", std::ios::binary)
+                .write(reinterpret_cast<const char*>(c.bytes.data()),
+                       static_cast<std::streamsize>(c.bytes.size()));
+            auto file = engine::FileAssetSource().Open((folder / "clip").string());
+            ASSERT_TRUE(file) << c.what;
+            auto fromFile = engine::ReadClipFormat(*file);
+            ASSERT_TRUE(fromFile) << c.what;
+            EXPECT_EQ(fromFile->frames, byContent ? byContent->frames : 0) << c.what;
+            EXPECT_EQ(fromFile->sampleRate, byContent ? byContent->sampleRate : 0) << c.what;
+        }
         auto byFormat = engine::ReadWavFormat(c.bytes);
         if (!byFormat) {
             byFormat = engine::ReadOggFormat(c.bytes);
@@ -103,6 +121,7 @@ TEST(ClipFormatTest, ClipsGiveTheLengthOfTheirFormat) {
     std::vector<std::uint8_t> cut = sound_files::Wav({});
     cut.resize(30);  // ends inside "fmt "
     EXPECT_FALSE(engine::ReadClipFormat(cut));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -53,6 +53,31 @@ TEST_F(FileAssetSourceTest, ReadsWholeFilesFromTheFirstRootThatHasThem) {
     EXPECT_EQ(Text(files_.Read((sources_ / "Sprites" / "both.png").string())), "source");
 }
 
+// Parts of a file come from the file itself, from the same root as a whole read; a source that
+// can only read whole files serves the parts from memory.
+TEST_F(FileAssetSourceTest, OpensFilesForReadingParts) {
+    const auto text = [](std::span<const std::uint8_t> bytes) {
+        return std::string(bytes.begin(), bytes.end());
+    };
+    auto file = files_.Open("Sprites/both.png");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->Size(), 9u);
+    EXPECT_EQ(text(file->Read(3, 4)), "erat");
+    EXPECT_EQ(text(file->Read(6, 100)), "ted") << "fewer at the end";
+    EXPECT_TRUE(file->Read(9, 1).empty());
+    EXPECT_EQ(text(file->Read(0, 3)), "gen") << "a read after one at the end";
+    EXPECT_EQ(Text(file->ReadAll()), "generated");
+    EXPECT_FALSE(files_.Open("Missing.json"));
+    EXPECT_FALSE(files_.Open("Sprites/folder.png"));
+
+    testsupport::MemoryAssets memory;
+    memory.Put("Clip.wav", "RIFFdata");
+    auto parts = static_cast<const engine::AssetSource&>(memory).Open("Clip.wav");
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(text(parts->Read(4, 10)), "data");
+    EXPECT_FALSE(static_cast<const engine::AssetSource&>(memory).Open("Nope.wav"));
+}
+
 TEST(AssetSource, ConfigurationIsReadThroughTheInstalledSource) {
     engine::ConfigAssets::ClearCache();
     {
