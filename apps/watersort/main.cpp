@@ -12,6 +12,7 @@
 #include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
 #include "platform/net/HttpsPost.h"
+#include "platform/ui/FontLocator.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
     if (options.caFile) {
         engine::HttpsPost::TrustAuthorityFile(options.caFile->string());
     }
+
+    // Reading the device's font configuration takes a good part of start-up; it overlaps the rest.
+    engine::FontLocator::LookUpGameFontInBackground();
 
     // The game's own script commands must be known before the script is read.
     game::PlayInvariants::RegisterScriptCommands();

@@ -22,6 +22,9 @@ public:
 
     // The game's text font: one that covers Chinese, looked up once per run.
     static const std::optional<FontFile>& GameFont();
+    // Starts that look-up on another thread, so the device's font configuration is read while the
+    // game starts; GameFont then only waits for what is left of it.
+    static void LookUpGameFontInBackground();
 };
 
 }  // namespace engine

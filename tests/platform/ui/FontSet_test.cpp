@@ -12,6 +12,21 @@
 namespace {
 
 // A font packaged with the game: read through the asset source, once, whatever sizes are opened.
+// Started in the background or not, the game's font is the one the device's own look-up finds,
+// and every caller gets the same answer.
+TEST(FontLocator, TheGameFontLookedUpInTheBackgroundIsTheDevicesAnswer) {
+    engine::FontLocator::LookUpGameFontInBackground();
+    engine::FontLocator::LookUpGameFontInBackground();
+    const auto direct = engine::FontLocator::FindForLanguage("zh-cn");
+    const auto& game = engine::FontLocator::GameFont();
+    ASSERT_EQ(game.has_value(), direct.has_value());
+    if (direct) {
+        EXPECT_EQ(game->path, direct->path);
+        EXPECT_EQ(game->faceIndex, direct->faceIndex);
+    }
+    EXPECT_EQ(&engine::FontLocator::GameFont(), &game);
+}
+
 TEST(FontSet, OpensEverySizeFromOneReadOfTheFontsBytes) {
     const auto& installed = engine::FontLocator::GameFont();
     if (!installed) {
