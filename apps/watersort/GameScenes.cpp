@@ -7,6 +7,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/GameInitializer.h"
 #include "game/flow/OfflineTimeManager.h"
+#include "game/flow/SplashArt.h"
 #include "game/pages/PageComponentTypes.h"
 #include "game/pages/TesterCommands.h"
 #include "platform/base/Log.h"
@@ -22,6 +23,8 @@ constexpr std::string_view kSplashTemplate = "SplashScreen";
 }  // namespace
 
 void BuildStartupScene(engine::Scene&) {
+    // Decoded while the splash screen's components start.
+    game::PrefetchSplashArt();
     if (!engine::Prefabs::Instantiate(kSplashTemplate)) {
         engine::Log::Error("watersort: the splash screen template is missing; the game cannot start");
     }

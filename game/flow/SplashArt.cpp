@@ -2,6 +2,7 @@
 
 #include "framework/core/CorvaneManager.h"
 #include "platform/render/Color.h"
+#include "platform/render/SpriteCache.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectPlacement.h"
 
@@ -24,6 +25,13 @@ void DressLogo(engine::Image* logo) {
     }
     if (auto* placement = logo->GetComponent<engine::RectPlacement>()) {
         placement->SetSize(glm::vec2(logo->GetSprite()->Image().Size()));
+    }
+}
+
+void PrefetchSplashArt() {
+    if (const auto appConfig = corvane::CorvaneManager::AppConfig()) {
+        engine::SpriteCache::Prefetch(appConfig->splashBg);
+        engine::SpriteCache::Prefetch(appConfig->gameLogo);
     }
 }
 

@@ -12,5 +12,7 @@ namespace game {
 // image, nothing changes.
 void DressSplashBackground(engine::Image* background);
 void DressLogo(engine::Image* logo);
+// Starts decoding both images on another thread, for the start-up scene that shows them first.
+void PrefetchSplashArt();
 
 }  // namespace game

@@ -15,6 +15,8 @@ namespace engine {
 
 // The file's pixels as Rgba32; nothing (with a log line naming `name`) when it is no PNG.
 std::optional<PixelImage> DecodePngPixels(std::span<const std::uint8_t> png, std::string_view name);
+// The same without the log line, the reason in `whyNot`: what another thread may call.
+std::optional<PixelImage> TryDecodePngPixels(std::span<const std::uint8_t> png, std::string& whyNot);
 
 // Writes the pixels as a PNG file, creating its folder. False, with the reason in `whyNot`, when
 // it cannot.

@@ -3,16 +3,27 @@
 #include "platform/base/AssetSource.h"
 #include "platform/base/ConfigAssets.h"
 #include "platform/base/Log.h"
+#include "platform/render/PngCodec.h"
 
+#include <future>
 #include <map>
 #include <set>
+#include <system_error>
 
 namespace engine {
 namespace {
 
+// A file read on this thread, decoding on another.
+struct Prefetched {
+    AssetBytes png;
+    std::future<std::optional<PixelImage>> pixels;
+};
+
 struct CacheState {
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites;
     std::set<std::string, std::less<>> reportedMissing;
+    // Declared last, so decodings still running are waited for before the rest goes.
+    std::map<std::string, Prefetched, std::less<>> prefetched;
 };
 
 CacheState& State() {
@@ -98,7 +109,46 @@ SpriteSettings SettingsFor(const std::string& path) {
     return settings;
 }
 
+// The image decoded for the path on another thread, or nullptr when none was (or it failed: the
+// file is then decoded here again, to log why).
+std::shared_ptr<const SpriteImage> TakePrefetched(CacheState& state, const std::string& path) {
+    auto found = state.prefetched.find(path);
+    if (found == state.prefetched.end()) {
+        return nullptr;
+    }
+    Prefetched prefetched = std::move(found->second);
+    state.prefetched.erase(found);
+    std::optional<PixelImage> pixels = prefetched.pixels.get();
+    return pixels ? SpriteImage::FromDecodedPng(std::move(*pixels), std::move(prefetched.png), FileStem(path))
+                  : nullptr;
+}
+
+std::optional<PixelImage> DecodeQuietly(std::span<const std::uint8_t> png) {
+    std::string whyNot;
+    return TryDecodePngPixels(png, whyNot);
+}
+
 }  // namespace
+
+void SpriteCache::Prefetch(std::string_view resourcePath) {
+    CacheState& state = State();
+    std::string path = WithoutExtension(resourcePath);
+    if (state.sprites.contains(path) || state.prefetched.contains(path)) {
+        return;
+    }
+    std::optional<AssetBytes> png = AssetSource::Current().Read(path + ".png");
+    if (!png) {
+        return;  // Load reports it
+    }
+    Prefetched prefetched{std::move(*png), {}};
+    const std::span<const std::uint8_t> bytes = prefetched.png;  // the vector's buffer moves along
+    try {
+        prefetched.pixels = std::async(std::launch::async, DecodeQuietly, bytes);
+    } catch (const std::system_error&) {
+        return;  // no thread to spare: Load decodes it as usual
+    }
+    state.prefetched.emplace(std::move(path), std::move(prefetched));
+}
 
 std::shared_ptr<const Sprite> SpriteCache::Load(std::string_view resourcePath) {
     CacheState& state = State();
@@ -106,9 +156,11 @@ std::shared_ptr<const Sprite> SpriteCache::Load(std::string_view resourcePath) {
     if (auto found = state.sprites.find(path); found != state.sprites.end()) {
         return found->second;
     }
-    std::optional<AssetBytes> png = AssetSource::Current().Read(path + ".png");
-    std::shared_ptr<const SpriteImage> image =
-        png ? SpriteImage::DecodePng(std::move(*png), FileStem(path)) : nullptr;
+    std::shared_ptr<const SpriteImage> image = TakePrefetched(state, path);
+    if (!image) {
+        std::optional<AssetBytes> png = AssetSource::Current().Read(path + ".png");
+        image = png ? SpriteImage::DecodePng(std::move(*png), FileStem(path)) : nullptr;
+    }
     if (!image) {
         if (state.reportedMissing.insert(path).second) {
             Log::Errorf("[SpriteCache] no sprite at '{}'", path);
@@ -125,6 +177,7 @@ void SpriteCache::Put(std::string_view resourcePath, std::shared_ptr<const Sprit
 }
 
 void SpriteCache::Clear() {
+    State().prefetched.clear();
     State().sprites.clear();
     State().reportedMissing.clear();
 }

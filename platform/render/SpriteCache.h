@@ -17,6 +17,11 @@ public:
     // nullptr (logged once per path) when there is no such image.
     static std::shared_ptr<const Sprite> Load(std::string_view resourcePath);
 
+    // Starts decoding the image at the path on another thread, for a scene about to show it: its
+    // Load then takes the decoded pixels instead of decoding them itself. Nothing is started for
+    // a sprite that is loaded or on its way already, or that has no file.
+    static void Prefetch(std::string_view resourcePath);
+
     // Registers a sprite made in code under a path, replacing what was cached there.
     static void Put(std::string_view resourcePath, std::shared_ptr<const Sprite> sprite);
 

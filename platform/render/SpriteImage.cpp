@@ -85,6 +85,13 @@ std::shared_ptr<const SpriteImage> SpriteImage::DecodePng(std::vector<std::uint8
         new SpriteImage(std::move(*pixels), std::move(png), std::move(name)));
 }
 
+std::shared_ptr<const SpriteImage> SpriteImage::FromDecodedPng(PixelImage pixels,
+                                                               std::vector<std::uint8_t> png,
+                                                               std::string name) {
+    return std::shared_ptr<const SpriteImage>(
+        new SpriteImage(std::move(pixels), std::move(png), std::move(name)));
+}
+
 std::shared_ptr<const SpriteImage> SpriteImage::FromPixels(PixelImage pixels, std::string name) {
     if (pixels.format != PixelFormat::Rgba32) {
         MakeRgba(pixels);

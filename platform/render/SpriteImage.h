@@ -25,6 +25,9 @@ class SpriteImage {
 public:
     // The image a PNG file holds; nullptr (with a log line naming `name`) when it is no PNG.
     static std::shared_ptr<const SpriteImage> DecodePng(std::vector<std::uint8_t> png, std::string name);
+    // The image of a PNG file decoded already (on another thread), `pixels` being its Rgba32 pixels.
+    static std::shared_ptr<const SpriteImage> FromDecodedPng(PixelImage pixels, std::vector<std::uint8_t> png,
+                                                             std::string name);
     // Takes over pixels made in code (turned into RGBA when they are not).
     static std::shared_ptr<const SpriteImage> FromPixels(PixelImage pixels, std::string name);
 

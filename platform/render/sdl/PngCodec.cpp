@@ -4,21 +4,43 @@
 #include "platform/render/sdl/SdlSurfaces.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <system_error>
 
 namespace engine {
 
-std::optional<PixelImage> DecodePngPixels(std::span<const std::uint8_t> png, std::string_view name) {
+namespace {
+
+// SDL keeps the text of an error per thread and frees it itself only for threads it started;
+// images are also decoded on threads of our own.
+struct SdlThreadErrors {
+    ~SdlThreadErrors() { SDL_TLSCleanup(); }
+};
+
+}  // namespace
+
+std::optional<PixelImage> TryDecodePngPixels(std::span<const std::uint8_t> png, std::string& whyNot) {
+    thread_local SdlThreadErrors freedAtThreadExit;
+    static_cast<void>(freedAtThreadExit);
     SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
     SurfaceHandle decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
     if (!decoded) {
-        Log::Errorf("[SpriteImage] cannot decode '{}': {}", name, IMG_GetError());
+        whyNot = IMG_GetError();
         return std::nullopt;
     }
     std::optional<PixelImage> pixels = PixelsOf(*decoded, PixelFormat::Rgba32);
     if (!pixels) {
-        Log::Errorf("[SpriteImage] cannot convert '{}': {}", name, SDL_GetError());
+        whyNot = std::string("cannot convert its pixels: ") + SDL_GetError();
+    }
+    return pixels;
+}
+
+std::optional<PixelImage> DecodePngPixels(std::span<const std::uint8_t> png, std::string_view name) {
+    std::string whyNot;
+    std::optional<PixelImage> pixels = TryDecodePngPixels(png, whyNot);
+    if (!pixels) {
+        Log::Errorf("[SpriteImage] cannot decode '{}': {}", name, whyNot);
     }
     return pixels;
 }

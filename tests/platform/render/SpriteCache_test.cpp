@@ -2,6 +2,7 @@
 #include "RenderFixture.h"
 #include "platform/base/AssetRoots.h"
 #include "platform/base/ConfigAssets.h"
+#include "platform/base/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/PngCodec.h"
 
@@ -93,6 +94,50 @@ TEST_F(SpriteCacheTest, DecodesSpritesFromTheBytesOfTheAssetSource) {
               (std::vector<int>{255, 255, 255, 255}));
     EXPECT_EQ(assets->ReadsOf("Sprites/packaged.png"), 1);
     EXPECT_EQ(SpriteCache::Load("Sprites/written"), nullptr) << "only the installed source is read";
+}
+
+// A sprite decoded ahead on another thread loads as it would have: same pixels, one read of its
+// file; a file that is no PNG is still reported when the scene loads it.
+TEST_F(SpriteCacheTest, PrefetchedSpritesLoadAsTheyWouldHave) {
+    WritePng("Sprites/written.png", 6, 4);
+    testsupport::InstalledMemoryAssets assets;
+    {
+        std::ifstream written(root / "Sprites" / "written.png", std::ios::binary);
+        assets->Put("Sprites/ahead.png",
+                    AssetBytes{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()});
+    }
+    assets->Put("Sprites/broken.png", "not a png");
+    for (const char* path : {"Sprites/ahead", "Sprites/ahead.png", "Sprites/broken", "Sprites/none"}) {
+        SpriteCache::Prefetch(path);
+    }
+    auto ahead = SpriteCache::Load("Sprites/ahead");
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ahead->Image().Size(), glm::ivec2(6, 4));
+    EXPECT_EQ(ahead->Image().Name(), "ahead");
+    EXPECT_EQ(ahead->Image().Pixels()->View().data[3], 255);
+    EXPECT_EQ(assets->ReadsOf("Sprites/ahead.png"), 1) << "read once, by the prefetch";
+    SpriteCache::Prefetch("Sprites/ahead");
+    EXPECT_EQ(assets->ReadsOf("Sprites/ahead.png"), 1) << "a loaded sprite is not fetched again";
+
+    std::vector<std::string> errors;
+    {
+        const ScopedLogSubscription subscription([&](LogLevel level, std::string_view message) {
+            if (level == LogLevel::Error) {
+                errors.emplace_back(message);
+            }
+        });
+        EXPECT_EQ(SpriteCache::Load("Sprites/broken"), nullptr);
+        EXPECT_EQ(SpriteCache::Load("Sprites/none"), nullptr);
+    }
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("cannot decode 'broken'"), std::string::npos) << errors[0];
+
+    // A decoding still on its way when the cache is cleared is waited for (the sanitizer build
+    // sees the bytes it reads outlive it).
+    SpriteCache::Clear();
+    SpriteCache::Prefetch("Sprites/ahead");
+    EXPECT_EQ(assets->ReadsOf("Sprites/ahead.png"), 2);
+    SpriteCache::Clear();
 }
 
 TEST(MaterialTest, PropertiesByIdWithFallbacksAndJson) {
