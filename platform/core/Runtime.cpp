@@ -22,6 +22,7 @@ struct RuntimeState {
     std::vector<std::shared_ptr<SceneLoad>> backgroundLoads;
     double physicsBacklog = 0;
     bool sceneArrived = false;
+    std::uint64_t scenesArrived = 0;
     bool inFrame = false;
     bool quitRequested = false;
     int targetFrameRate = 60;
@@ -41,6 +42,7 @@ void SwitchToScene(const std::string& name) {
     Runtime::SceneBuilder build = found->second;
     Scene& scene = detail::SceneWorld::ReplaceCurrent(std::make_unique<Scene>(name));
     State().sceneArrived = true;
+    ++State().scenesArrived;
     detail::LifecycleHold hold;
     build(scene);
 }
@@ -138,6 +140,10 @@ void Runtime::RunFrame(double unscaledDeltaSeconds) {
 void Runtime::Repaint() {
     detail::Lifecycle::RunRepaint();
     FrameSystems::Run(FramePhase::Repaint);
+}
+
+std::uint64_t Runtime::ScenesArrived() {
+    return State().scenesArrived;
 }
 
 bool Runtime::SceneArrivedInLastFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ public:
     // True when the last frame ended by bringing in a scene. Its objects have not run a frame
     // yet, so that frame is not worth drawing.
     static bool SceneArrivedInLastFrame();
+    // How many scenes have come in this run: what was drawn for another scene than the current
+    // one is known by a different count.
+    static std::uint64_t ScenesArrived();
     // Every UI repaint, after the frame is rendered.
     static void Repaint();
     static bool InFrame();

@@ -1,6 +1,8 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/app/automation/AutomationHooks.h"
+#include "platform/core/FrameSystems.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/InputRouter.h"
 #include "platform/input/TextInput.h"
@@ -169,6 +171,8 @@ struct SystemState {
     DrawPassRegistration draw;
     Ref<Component> focused;
     bool started = false;
+    FrameHook sceneChange;
+    std::uint64_t scene = 0;  // Runtime::ScenesArrived() as the UI last saw it
     // Reused so that steady frames and taps do not allocate.
     UiDrawBuffers drawBuffers;
     std::vector<Canvas*> drawOrder;
@@ -192,6 +196,16 @@ void UiSystem::Start() {
     state.input = InputRouter::Main().Add(state.receiver, kUiInputPriority);
     state.draw = DrawPasses::Main().Add(kUiDrawLayer, "ui",
                                         [](const DrawPasses::Target& target) { Draw(target.drawTarget); });
+    // A new scene has come: what the last one drew (the splash, a closed scene's pages) goes now,
+    // before the new one is drawn, rather than at the end of its first frame, beside its own
+    // textures. The few small ones the idle budget keeps stay.
+    state.sceneChange = FrameSystems::Add(FramePhase::EndOfFrame, [] {
+        SystemState& current = State();
+        if (const std::uint64_t scene = Runtime::ScenesArrived(); scene != current.scene) {
+            current.scene = scene;
+            current.resources.EndFrame();
+        }
+    });
     AutomationHooks::Main().SetElementLocator(
         [](std::string_view page, std::string_view path) { return LocateElement(page, path); });
     AutomationHooks::Main().SetButtonLister([](std::vector<glm::vec2>& centres) { LocateButtons(centres); });
@@ -202,6 +216,7 @@ void UiSystem::Stop() {
     SystemState& state = State();
     state.input.Reset();
     state.draw.Reset();
+    state.sceneChange.Reset();
     state.receiver.Forget();
     state.focused.Reset();
     state.resources.Abandon();

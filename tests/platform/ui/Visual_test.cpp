@@ -284,6 +284,34 @@ TEST_F(UiVisual, SlicedImagesDrawTheSamePixelsAsTheirTriangles) {
     EXPECT_GT(engine::UiSystem::Resources().Pieces().StretchedCount(), 0u);
 }
 
+// A scene that goes takes its pages' textures with it before the next scene is drawn, so the two
+// never hold theirs at once (the splash's full-screen art beside the game's first frame).
+TEST_F(UiVisual, ANewSceneIsDrawnAfterTheLastOnesTexturesWent) {
+    engine::UiSystem::Start();
+    const auto sprite = ShadedSprite([](int, int) -> std::uint8_t { return 255; });
+    const auto build = [&](const char* page) {
+        return [&sprite, page](engine::Scene&) {
+            SceneObject& canvas = MakeCanvas();
+            SceneObject& full = MakeFullScreen(canvas, page);
+            full.AddComponent<engine::Image>().SetSprite(sprite);
+        };
+    };
+    engine::Runtime::RegisterScene("Splash", build("Splash"));
+    engine::Runtime::RegisterScene("Empty", [](engine::Scene&) { MakeCanvas(); });
+    engine::Runtime::LoadScene("Splash");
+    for (int frame = 0; frame < 3; ++frame) {
+        engine::Runtime::RunFrame(1.0 / 60.0);
+        Draw();
+    }
+    engine::UiRenderResources& resources = engine::UiSystem::Resources();
+    ASSERT_EQ(resources.Pieces().StretchedCount(), 1u) << "the full-screen art was copied";
+
+    engine::Runtime::LoadScene("Empty");
+    engine::Runtime::RunFrame(1.0 / 60.0);
+    EXPECT_EQ(resources.Pieces().StretchedCount(), 0u) << "gone before the next scene draws";
+    engine::UiSystem::Stop();
+}
+
 // A pill drawn at sizes, places and scales that land on fractions of a pixel (a button pulsing,
 // a canvas scaled to a window that is no multiple of the layout): its nine pieces must meet, with
 // no row or column of what lies below showing between them, on the first frame of a size (drawn
