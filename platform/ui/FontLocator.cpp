@@ -9,13 +9,20 @@
 namespace engine {
 namespace {
 
-std::optional<FontFile> FindGameFont() {
-    return FontLocator::FindForLanguage("zh-cn");
+struct FoundFont {
+    std::optional<FontFile> font;
+    std::string whyNot;
+};
+
+FoundFont FindGameFont() {
+    FoundFont found;
+    found.font = FontLocator::FindForLanguage("zh-cn", &found.whyNot);
+    return found;
 }
 
 struct GameFontLookup {
     std::once_flag started;
-    std::shared_future<std::optional<FontFile>> result;
+    std::shared_future<FoundFont> result;
 };
 
 GameFontLookup& Lookup() {
@@ -43,7 +50,11 @@ const std::optional<FontFile>& FontLocator::GameFont() {
                    [&] { lookup.result = std::async(std::launch::deferred, FindGameFont).share(); });
     // Logged here, on the caller's thread, once the answer is in.
     static const bool logged = [&] {
-        const auto& font = lookup.result.get();
+        const FoundFont& found = lookup.result.get();
+        const auto& font = found.font;
+        if (!found.whyNot.empty()) {
+            Log::Errorf("[FontLocator] {}", found.whyNot);
+        }
         if (font) {
             Log::Infof("[FontLocator] text font: {} (face {})", font->path.string(), font->faceIndex);
         } else {
@@ -52,7 +63,7 @@ const std::optional<FontFile>& FontLocator::GameFont() {
         return true;
     }();
     static_cast<void>(logged);
-    return lookup.result.get();
+    return lookup.result.get().font;
 }
 
 }  // namespace engine

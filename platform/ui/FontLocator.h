@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -17,8 +18,9 @@ struct FontFile {
 class FontLocator {
 public:
     // The best font on the device that covers `language` (an RFC 3066 tag such as "zh-cn"), or
-    // nothing when none covers it.
-    static std::optional<FontFile> FindForLanguage(std::string_view language);
+    // nothing when none covers it; when the device could not be asked at all, `whyNot` says why.
+    // Callable from any thread: it logs nothing.
+    static std::optional<FontFile> FindForLanguage(std::string_view language, std::string* whyNot = nullptr);
 
     // The game's text font: one that covers Chinese, looked up once per run.
     static const std::optional<FontFile>& GameFont();

@@ -1,7 +1,5 @@
 #include "platform/ui/FontLocator.h"
 
-#include "platform/base/Log.h"
-
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
@@ -37,10 +35,12 @@ bool Covers(FcPattern* font, const std::string& language) {
 
 }  // namespace
 
-std::optional<FontFile> FontLocator::FindForLanguage(std::string_view language) {
+std::optional<FontFile> FontLocator::FindForLanguage(std::string_view language, std::string* whyNot) {
     ConfigHandle config{FcInitLoadConfigAndFonts()};
     if (!config) {
-        Log::Error("[FontLocator] fontconfig could not load its configuration");
+        if (whyNot) {
+            *whyNot = "fontconfig could not load its configuration";
+        }
         return std::nullopt;
     }
     const std::string tag(language);
