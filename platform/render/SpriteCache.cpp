@@ -1,6 +1,7 @@
 #include "platform/render/SpriteCache.h"
 
 #include "platform/base/AssetSource.h"
+#include "platform/base/BackgroundWork.h"
 #include "platform/base/ConfigAssets.h"
 #include "platform/base/Log.h"
 #include "platform/render/PngCodec.h"
@@ -8,7 +9,6 @@
 #include <future>
 #include <map>
 #include <set>
-#include <system_error>
 
 namespace engine {
 namespace {
@@ -142,11 +142,7 @@ void SpriteCache::Prefetch(std::string_view resourcePath) {
     }
     Prefetched prefetched{std::move(*png), {}};
     const std::span<const std::uint8_t> bytes = prefetched.png;  // the vector's buffer moves along
-    try {
-        prefetched.pixels = std::async(std::launch::async, DecodeQuietly, bytes);
-    } catch (const std::system_error&) {
-        return;  // no thread to spare: Load decodes it as usual
-    }
+    prefetched.pixels = StartBackgroundWork([bytes] { return DecodeQuietly(bytes); });
     state.prefetched.emplace(std::move(path), std::move(prefetched));
 }
 

@@ -2,8 +2,8 @@
 
 #include <future>
 #include <mutex>
-#include <system_error>
 
+#include "platform/base/BackgroundWork.h"
 #include "platform/base/Log.h"
 
 namespace engine {
@@ -34,14 +34,7 @@ GameFontLookup& Lookup() {
 
 void FontLocator::LookUpGameFontInBackground() {
     GameFontLookup& lookup = Lookup();
-    std::call_once(lookup.started, [&] {
-        try {
-            lookup.result = std::async(std::launch::async, FindGameFont).share();
-        } catch (const std::system_error&) {
-            // No thread to spare (a browser without threads): the look-up waits for GameFont.
-            lookup.result = std::async(std::launch::deferred, FindGameFont).share();
-        }
-    });
+    std::call_once(lookup.started, [&] { lookup.result = StartBackgroundWork(FindGameFont).share(); });
 }
 
 const std::optional<FontFile>& FontLocator::GameFont() {
