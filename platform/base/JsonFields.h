@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cstddef>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -105,12 +107,12 @@ public:
     // a list member of the top-level object is converted as soon as the parser has it and then
     // dropped, so the whole document is never held at once (a parsed document takes several
     // times the memory of the record read from it). Text that is not JSON throws nlohmann's
-    // parse_error; anything else throws as Read does.
+    // parse_error; anything else throws what Read would.
     template <typename Json>
     void ReadText(std::string_view text, Record& record,
                   MissingMember missing = MissingMember::KeepDefault) const {
         using Event = typename Json::parse_event_t;
-        std::tuple<std::optional<typename Fields::ValueType>...> lists;
+        Lists lists;
         std::optional<std::size_t> openList;  // the field whose list the parser is inside
         std::string key;
         const auto stream = [&](int depth, Event event, Json& parsed) {
@@ -133,14 +135,21 @@ public:
             return true;
         };
         const Json rest = Json::parse(text.begin(), text.end(), stream);
-        Read(rest, record, missing);
+        // Field by field in the listed order, so that the first field that fails is the one Read
+        // would name.
         ForEachField([&]<std::size_t I>(const auto& field) {
             if constexpr (kStreamsItems<std::remove_cvref_t<decltype(field)>>) {
-                if (auto& list = std::get<I>(lists)) {
+                auto& list = std::get<I>(lists.items);
+                if (list) {
+                    if (lists.failures[I]) {
+                        std::rethrow_exception(lists.failures[I]);
+                    }
                     list->shrink_to_fit();
                     record.*field.member = std::move(*list);
+                    return;
                 }
             }
+            ReadOne(rest, record, field, missing);
         });
     }
 
@@ -165,13 +174,20 @@ private:
         (std::index_sequence_for<Fields...>{});
     }
 
-    template <typename Lists>
+    // The items of the list members read so far, and the first failure of each: an item that
+    // does not fit is only reported if no later member of the same name replaces its list.
+    struct Lists {
+        std::tuple<std::optional<typename Fields::ValueType>...> items;
+        std::array<std::exception_ptr, sizeof...(Fields)> failures{};
+    };
+
     std::optional<std::size_t> StartList(std::string_view key, Lists& lists) const {
         std::optional<std::size_t> started;
         ForEachField([&]<std::size_t I>(const auto& field) {
             if constexpr (kStreamsItems<std::remove_cvref_t<decltype(field)>>) {
                 if (field.name == key) {
-                    std::get<I>(lists).emplace();
+                    std::get<I>(lists.items).emplace();
+                    lists.failures[I] = nullptr;
                     started = I;
                 }
             }
@@ -179,16 +195,22 @@ private:
         return started;
     }
 
-    template <typename Json, typename Lists>
+    template <typename Json>
     void AddItem(std::size_t listIndex, const Json& item, Lists& lists) const {
         ForEachField([&]<std::size_t I>(const auto& field) {
             if constexpr (kStreamsItems<std::remove_cvref_t<decltype(field)>>) {
-                if (I == listIndex) {
-                    auto& list = *std::get<I>(lists);
-                    typename std::remove_cvref_t<decltype(list)>::value_type value{};
-                    ReadJsonAt(fmt::format("{}[{}]", field.name, list.size()), item, value, field.conversion);
-                    list.push_back(std::move(value));
+                if (I != listIndex || lists.failures[I]) {
+                    return;
                 }
+                auto& list = *std::get<I>(lists.items);
+                typename std::remove_cvref_t<decltype(list)>::value_type value{};
+                try {
+                    ReadJsonAt(fmt::format("{}[{}]", field.name, list.size()), item, value, field.conversion);
+                } catch (...) {
+                    lists.failures[I] = std::current_exception();
+                    return;
+                }
+                list.push_back(std::move(value));
             }
         });
     }

@@ -78,11 +78,13 @@ TEST(JsonFields, WritesInTheListedOrderAndReadsBackWhatItWrote) {
 }
 
 // Reading the text gives what reading its document gives: lists nested in items and in other
-// members, a repeated member (the last one counts), and an item list emptied on purpose.
+// members, a repeated member (the last one counts, even over a list that would not fit), and an
+// item list emptied on purpose.
 TEST(JsonFields, ReadingTheTextGivesWhatReadingItsDocumentGives) {
     const char* texts[] = {
         R"({"parts":[{"count":3},{"count":4}],"name":"n","speed":0.25,"label":"l","ticks":-2})",
         R"({"parts":[{"count":3}],"parts":[{"count":7},{"count":8},{"count":9}]})",
+        R"({"parts":[{"count":1.5}],"parts":[{"count":2}]})",  // the list that does not fit is replaced
         R"({"parts":[],"name":"empty"})",
         R"({"extra":{"parts":[{"count":5}]},"more":[[1,2],[3]],"parts":[{"count":6,"nested":[{"count":1}]}]})",
         R"({"name":"no lists at all"})",
