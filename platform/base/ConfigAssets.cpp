@@ -62,18 +62,13 @@ std::shared_ptr<const nlohmann::ordered_json> ConfigAssets::ReadJsonForConversio
 std::optional<std::vector<std::uint8_t>> ConfigAssets::ReadTextForConversion(std::string_view resourcePath) {
     auto& cache = JsonCache();
     if (cache.contains(resourcePath)) {
-        return std::nullopt;  // known to be missing or not JSON
+        return std::nullopt;  // parsed already, or known to be missing or not JSON
     }
     auto bytes = AssetSource::Current().Read(FileOf(resourcePath));
     if (!bytes) {
         cache.emplace(std::string(resourcePath), nullptr);
     }
     return bytes;
-}
-
-bool ConfigAssets::IsJsonCached(std::string_view resourcePath) {
-    const auto found = JsonCache().find(resourcePath);
-    return found != JsonCache().end() && found->second;
 }
 
 void ConfigAssets::RememberNotJson(std::string_view resourcePath) {

@@ -48,10 +48,10 @@ private:
     // only its typed form (the puzzle database's document is larger than the database). Missing
     // and malformed assets are remembered, so they are reported once.
     static std::shared_ptr<const nlohmann::ordered_json> ReadJsonForConversion(std::string_view resourcePath);
-    // The text of an asset that is not cached as a document, or nullopt when there is no such
-    // asset (remembered, as ReadJsonForConversion remembers it).
+    // The text of an asset, or nullopt when its document is cached already or there is no such
+    // asset (remembered, as ReadJsonForConversion remembers it): ReadJsonForConversion then
+    // answers from the cache.
     static std::optional<std::vector<std::uint8_t>> ReadTextForConversion(std::string_view resourcePath);
-    static bool IsJsonCached(std::string_view resourcePath);
     static void RememberNotJson(std::string_view resourcePath);
     using CacheKey = std::pair<std::type_index, std::string>;
     static std::map<CacheKey, std::shared_ptr<const void>>& TypedCache();
@@ -76,11 +76,7 @@ std::shared_ptr<const T> ConfigAssets::Convert(std::string_view resourcePath, st
     try {
         std::shared_ptr<T> value;
         if constexpr (ReadsFromJsonText<T>) {
-            if (!IsJsonCached(resourcePath)) {
-                auto text = ReadTextForConversion(resourcePath);
-                if (!text) {
-                    return missing();
-                }
+            if (auto text = ReadTextForConversion(resourcePath)) {
                 value = std::make_shared<T>();
                 try {
                     from_json_text(

@@ -23,7 +23,19 @@ FoundFont FindGameFont() {
 struct GameFontLookup {
     std::once_flag started;
     std::shared_future<FoundFont> result;
+    std::once_flag logged;
 };
+
+void LogGameFont(const FoundFont& found) {
+    if (!found.whyNot.empty()) {
+        Log::Errorf("[FontLocator] {}", found.whyNot);
+    }
+    if (found.font) {
+        Log::Infof("[FontLocator] text font: {} (face {})", found.font->path.string(), found.font->faceIndex);
+    } else {
+        Log::Error("[FontLocator] no installed font covers Chinese (install fonts-wqy-microhei)");
+    }
+}
 
 GameFontLookup& Lookup() {
     static GameFontLookup lookup;
@@ -42,20 +54,7 @@ const std::optional<FontFile>& FontLocator::GameFont() {
     std::call_once(lookup.started,
                    [&] { lookup.result = std::async(std::launch::deferred, FindGameFont).share(); });
     // Logged here, on the caller's thread, once the answer is in.
-    static const bool logged = [&] {
-        const FoundFont& found = lookup.result.get();
-        const auto& font = found.font;
-        if (!found.whyNot.empty()) {
-            Log::Errorf("[FontLocator] {}", found.whyNot);
-        }
-        if (font) {
-            Log::Infof("[FontLocator] text font: {} (face {})", font->path.string(), font->faceIndex);
-        } else {
-            Log::Error("[FontLocator] no installed font covers Chinese (install fonts-wqy-microhei)");
-        }
-        return true;
-    }();
-    static_cast<void>(logged);
+    std::call_once(lookup.logged, [&] { LogGameFont(lookup.result.get()); });
     return lookup.result.get().font;
 }
 

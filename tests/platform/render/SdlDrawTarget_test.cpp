@@ -22,6 +22,19 @@ struct PixelBox {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1, count = 0;
 };
 
+// How many pixels of the top-left width x height differ between two canvases, in any channel.
+int DifferingPixels(const OffscreenCanvas& one, const OffscreenCanvas& other, int width, int height) {
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color a = one.PixelAt(x, y);
+            const Color b = other.PixelAt(x, y);
+            differing += (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
 // Where the canvas shows the given colour.
 PixelBox FindColor(const OffscreenCanvas& canvas, Color wanted) {
     PixelBox box;
@@ -251,15 +264,7 @@ TEST(SdlDrawTargetFills, WrittenIntoTheSurfaceTheyShowWhatSdlFillsShow) {
     };
     draw(direct->SdlTarget());
     draw(plain->SdlTarget());
-    int differing = 0;
-    for (int y = 0; y < 90; ++y) {
-        for (int x = 0; x < 120; ++x) {
-            const Color a = direct->PixelAt(x, y);
-            const Color b = plain->PixelAt(x, y);
-            differing += (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(*direct, *plain, 120, 90), 0);
     // The fills did land: red in the corner, yellow only inside its clip, white inside SDL's.
     EXPECT_EQ(FindColor(*direct, Color::FromBytes(230, 40, 40)).count, 20 * 16 + 30 * 30);
     EXPECT_EQ(FindColor(*direct, Color::FromBytes(240, 210, 40)).count, 25 * 30);
@@ -335,17 +340,14 @@ TEST(SdlDrawTargetCopies, CutToTheirVisibleTexelsTheyShowWhatWholeCopiesShow) {
     cut->SdlTarget().Finish();
     whole->SdlTarget().Finish();
 
-    int differing = 0;
+    EXPECT_EQ(DifferingPixels(*cut, *whole, 100, 90), 0);
     int changed = 0;
     for (int y = 0; y < 90; ++y) {
         for (int x = 0; x < 100; ++x) {
-            const Color a = cut->PixelAt(x, y);
             const Color b = whole->PixelAt(x, y);
-            differing += (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ? 1 : 0;
             changed += (b.r != background.r || b.g != background.g || b.b != background.b) ? 1 : 0;
         }
     }
-    EXPECT_EQ(differing, 0);
     EXPECT_GT(changed, 300);  // the copies did draw
 }
 
@@ -481,15 +483,7 @@ TEST(SdlFilledTextureTest, DrawsTheSamePixelsAsATextureOfTheSamePixels) {
             canvas->Target().Copy(texture, nullptr, draw.to, draw.tint, draw.replace);
         }
     }
-    int differing = 0;
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            const Color a = filled->PixelAt(x, y);
-            const Color b = made->PixelAt(x, y);
-            differing += (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(*filled, *made, 64, 64), 0);
 }
 
 }  // namespace
