@@ -7,16 +7,13 @@
 //   BM_PeakMemoryIdleMainPage     `watersort --headless --frames 600`: the main page standing idle
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -38,45 +35,52 @@ struct ChildRun {
     int status = -1;
 };
 
+fs::path BinaryDir() {
+    return fs::path(WATERSORT_BINARY_DIR) / "bin";
+}
+
+// Runs the command through watersort-measured-run, which forks it from a small process: a child
+// spawned from this binary directly would report this binary's own peak memory when that is larger.
 ChildRun Run(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
+    const std::string measurer = (BinaryDir() / "watersort-measured-run").string();
+    std::vector<char*> argv{const_cast<char*>(measurer.c_str())};
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
 
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        environment.emplace_back(*entry);
+    ChildRun run;
+    int report[2];
+    if (::pipe(report) != 0) {
+        return run;
     }
-    std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-    ChildRun run;
-    const auto start = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_adddup2(&actions, report[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, report[0]);
     pid_t child = 0;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        run.peakResidentMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    const bool started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
+    ::close(report[1]);
+    if (started) {
+        FILE* line = ::fdopen(report[0], "r");
+        long peakKiB = 0;
+        const bool read = line && std::fscanf(line, "%ld %lf %d", &peakKiB, &run.seconds, &run.status) == 3;
+        if (line) {
+            std::fclose(line);
+        } else {
+            ::close(report[0]);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            run.status = -1;
+        }
+        run.peakResidentMiB = static_cast<double>(peakKiB) / 1024.0;
+    } else {
+        ::close(report[0]);
+    }
     return run;
-}
-
-fs::path BinaryDir() {
-    return fs::path(WATERSORT_BINARY_DIR) / "bin";
 }
 
 std::string FloorPath() {
