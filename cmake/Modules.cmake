@@ -11,6 +11,24 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
        $<$<CONFIG:Release>:-Wno-error=stringop-overflow -Wno-error=stringop-overread -Wno-error=array-bounds>)
 endif()
 
+# glm's small functions are always inlined: the release build is optimised for size, and the
+# transform maths every frame runs would otherwise become calls (several times slower).
+add_compile_definitions(GLM_FORCE_INLINE)
+
+# ws_speed_critical(<target> [SOURCES <files...>])
+# The release build is optimised for size (the release preset's -Os); code every frame runs
+# through many times (pixel loops, transform maths) is optimised for speed there instead: the whole
+# target, or only the named sources of it.
+function(ws_speed_critical target)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  set(speed $<$<CONFIG:Release>:-O3>)
+  if(ARG_SOURCES)
+    set_source_files_properties(${ARG_SOURCES} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS ${speed})
+  else()
+    target_compile_options(${target} PRIVATE ${speed})
+  endif()
+endfunction()
+
 function(ws_target_defaults target)
   target_compile_options(${target} PRIVATE ${WATERSORT_WARNINGS})
 endfunction()
