@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <system_error>
 
 #include "apps/watersort/EngineModules.h"
@@ -11,6 +12,7 @@
 #include "platform/app/LaunchOptions.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
+#include "platform/crypto/Aes256Ecb.h"
 #include "platform/net/HttpsPost.h"
 #include "platform/ui/FontLocator.h"
 
@@ -52,6 +54,9 @@ int main(int argc, char** argv) {
 
     // Reading the device's font configuration takes a good part of start-up; it overlaps the rest.
     engine::FontLocator::LookUpGameFontInBackground();
+    // So does the cipher library's start (the save is read and written through it); the program
+    // waits for it, if still running, before it ends.
+    std::future<void> cipherPrepared = engine::Aes256Ecb::PrepareInBackground();
 
     // The game's own script commands must be known before the script is read.
     game::PlayInvariants::RegisterScriptCommands();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,6 +16,13 @@ class Aes256Ecb {
 public:
     static constexpr std::size_t KeySize = 32;
     using Key = std::array<unsigned char, KeySize>;
+
+    // Starts the cipher library's one-time set-up (its configuration and the AES implementation:
+    // a few milliseconds) on another thread where the device has one, so that the first save read
+    // or written waits for what is left of it at most. A cipher made meanwhile is correct either
+    // way. The result finishes the set-up when waited for; keep it until then (its destruction
+    // waits for the other thread), and wait before the program ends.
+    [[nodiscard]] static std::future<void> PrepareInBackground();
 
     explicit Aes256Ecb(const Key& key);
     ~Aes256Ecb();

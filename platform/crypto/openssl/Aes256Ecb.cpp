@@ -1,5 +1,6 @@
 #include "platform/crypto/Aes256Ecb.h"
 
+#include "platform/base/BackgroundWork.h"
 #include "platform/crypto/openssl/OpenSslHandles.h"
 
 #include <climits>
@@ -22,6 +23,14 @@ struct Aes256Ecb::Contexts {
     CipherContext encryptor = MakeCipherContext();
     CipherContext decryptor = MakeCipherContext();
 };
+
+std::future<void> Aes256Ecb::PrepareInBackground() {
+    return StartBackgroundWork([] {
+        // Fetching the cipher starts the library and its default provider; OpenSSL's own
+        // run-once locks make another thread's first use wait for this rather than repeat it.
+        EVP_CIPHER_free(EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr));
+    });
+}
 
 Aes256Ecb::Aes256Ecb(const Key& key) : contexts_(std::make_unique<Contexts>()) {
     Require(EVP_EncryptInit_ex(contexts_->encryptor.get(), EVP_aes_256_ecb(), nullptr, key.data(), nullptr),

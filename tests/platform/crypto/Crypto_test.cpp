@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,18 @@ TEST(Base64, IgnoresLineBreaksAndRejectsAnythingElseOutsideTheAlphabet) {
     for (std::string_view bad : {"Zm9", "Zm9v!", "Zg=", "Z===", "Zm=v", "====", "Zm9v-_==", "Zg==Zg=="}) {
         EXPECT_FALSE(Base64Decode(bad)) << bad;
     }
+}
+
+// First in the program to use the cipher, so that the set-up really runs beside it.
+TEST(Aes256Ecb, ACipherMadeWhileTheSetUpRunsElsewhereIsCorrect) {
+    std::future<void> preparation = Aes256Ecb::PrepareInBackground();
+    Aes256Ecb cipher(KeyFromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f"));
+    const auto encrypted = cipher.Encrypt(FromHex("00112233445566778899aabbccddeeff"));
+    preparation.get();
+    ASSERT_EQ(encrypted.size(), 32u);
+    EXPECT_EQ(std::vector<unsigned char>(encrypted.begin(), encrypted.begin() + 16),
+              FromHex("8ea2b7ca516745bfeafc49904b496089"));
+    EXPECT_EQ(cipher.Decrypt(encrypted), FromHex("00112233445566778899aabbccddeeff"));
 }
 
 TEST(Aes256Ecb, MatchesTheFips197VectorAndPadsAWholeBlock) {
