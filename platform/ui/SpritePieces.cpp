@@ -66,15 +66,18 @@ const PieceLook& SpritePieces::Look(const SpriteImage& image, const PixelRect& p
 }
 
 const DrawTexture* SpritePieces::Stretched(const SpriteImage& image, const PixelRect& piece, int width,
-                                           int height) {
+                                           int height, Wait wait) {
     const Key key{image.Identity(), piece, width, height};
     auto found = copies_.find(key);
     if (found == copies_.end()) {
-        copies_.emplace(key, CopyEntry{nullptr, frame_, false});
-        return nullptr;
+        found = copies_.emplace(key, CopyEntry{nullptr, frame_, false}).first;
+        if (wait == Wait::ForASecondFrame) {
+            return nullptr;
+        }
     }
     CopyEntry& entry = found->second;
-    if (!entry.texture && (entry.made || entry.lastUsedFrame + 1 == frame_)) {
+    const bool due = entry.made || entry.lastUsedFrame + 1 == frame_ || wait == Wait::No;
+    if (!entry.texture && due) {
         entry.texture = MakeCopy(image, piece, width, height);
         entry.made = entry.made || entry.texture != nullptr;
     }

@@ -25,10 +25,10 @@ struct PieceLook {
 // a target that prefers copies (SDL's software renderer) draws them fastest: what each piece
 // holds, and copies of a piece stretched once to the size it is shown at, so that frames copy
 // pixels one to one instead of sampling the texture for every pixel. A copy is made only for a
-// size shown on two frames running: a panel that is being scaled by a tween draws as before
-// rather than making a copy every frame. Pieces and copies not drawn for kKeepFrames frames are
-// dropped, and of the copies the last frame did not draw only kIdleCopiesBudgetBytes stay (see
-// DropIdleTextures): the passing sizes of a slow tween and the pieces of a page that closed.
+// size shown on two frames running (opaque pieces excepted, see Wait): a panel that is being
+// scaled by a tween draws as before rather than making a copy every frame. Pieces and copies not drawn for
+// kKeepFrames frames are dropped, and of the copies the last frame did not draw only kIdleCopiesBudgetBytes
+// stay (see DropIdleTextures): the passing sizes of a slow tween and the pieces of a page that closed.
 class SpritePieces {
 public:
     explicit SpritePieces(DrawTarget& target);
@@ -38,8 +38,13 @@ public:
 
     // `piece` must lie inside the image.
     const PieceLook& Look(const SpriteImage& image, const PixelRect& piece);
+    // Whether a size seen for the first time waits for a second frame before it is copied.
+    // An opaque piece (a background) need not: drawn otherwise, SDL stretches it through
+    // intermediates of the whole size in another pixel format, dearer than making the copy.
+    enum class Wait { ForASecondFrame, No };
     // The piece stretched to `width` x `height`, or nullptr when there is none (yet).
-    const DrawTexture* Stretched(const SpriteImage& image, const PixelRect& piece, int width, int height);
+    const DrawTexture* Stretched(const SpriteImage& image, const PixelRect& piece, int width, int height,
+                                 Wait wait = Wait::ForASecondFrame);
 
     void EndFrame();
     // Drops every piece and copy (the target is going away).

@@ -195,8 +195,10 @@ void UiPainter::DrawSpriteQuads(const SpriteImage& image, std::span<const Sprite
             continue;
         }
         const bool sameSize = shown.w == source->w && shown.h == source->h;
-        const DrawTexture* from =
-            sameSize ? resources_.SpriteTexture(image) : pieces.Stretched(image, *source, shown.w, shown.h);
+        const SpritePieces::Wait wait =
+            look.opaque ? SpritePieces::Wait::No : SpritePieces::Wait::ForASecondFrame;
+        const DrawTexture* from = sameSize ? resources_.SpriteTexture(image)
+                                           : pieces.Stretched(image, *source, shown.w, shown.h, wait);
         if (!from && look.flat) {
             flush();
             target_.Fill(shown, Modulate(*look.flat, tint));

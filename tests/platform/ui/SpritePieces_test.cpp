@@ -86,4 +86,19 @@ TEST(SpritePiecesTest, PassingSizesOfATweenStayWithinTheIdleBudget) {
     EXPECT_EQ(pieces.StretchedCount(), expected);
 }
 
+// A splash screen's background is drawn from its copy on the very first frame; a piece that may
+// be passing through a size (a panel scaled by a tween) waits for a second frame at that size.
+TEST(SpritePiecesTest, OnlyAPieceThatNeedNotWaitIsCopiedAtFirstSight) {
+    engine::NullDrawTarget target({1080, 1920});
+    SpritePieces pieces(target);
+    const auto background = Panel("background");
+    const auto panel = Panel("panel");
+    const PixelRect whole{0, 0, 64, 64};
+    EXPECT_TRUE(pieces.Stretched(*background, whole, 540, 960, SpritePieces::Wait::No));
+    EXPECT_FALSE(pieces.Stretched(*panel, whole, 300, 200));
+    pieces.EndFrame();
+    EXPECT_TRUE(pieces.Stretched(*panel, whole, 300, 200));
+    EXPECT_EQ(pieces.StretchedCount(), 2u);
+}
+
 }  // namespace
