@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// Where the game's read-only files come from: configuration JSON, prefabs, sprites, fonts and
-// sound clips are all read whole through it, so nothing else in the game knows where they are
-// kept. On the desktop they are files under the asset roots; an Android package keeps them
+// Where the game's read-only files come from: configuration JSON, prefabs, sprites and fonts are
+// read whole through it and sound clips opened through it, so nothing else in the game knows where
+// they are kept. On the desktop they are files under the asset roots; an Android package keeps them
 // inside itself.
 //
 // A path is a resource path below the assets ("GameConfig.json", "Sprites/bottles/skin_0.png"),

@@ -26,9 +26,10 @@ struct PieceLook {
 // holds, and copies of a piece stretched once to the size it is shown at, so that frames copy
 // pixels one to one instead of sampling the texture for every pixel. A copy is made only for a
 // size shown on two frames running (opaque pieces excepted, see Wait): a panel that is being
-// scaled by a tween draws as before rather than making a copy every frame. Pieces and copies not drawn for
-// kKeepFrames frames are dropped, and of the copies the last frame did not draw only kIdleCopiesBudgetBytes
-// stay (see DropIdleTextures): the passing sizes of a slow tween and the pieces of a page that closed.
+// scaled by a tween draws as before rather than making a copy every frame. Pieces and copies not
+// drawn for kKeepFrames frames are dropped, and of the copies the last frame did not draw only
+// kIdleCopiesBudgetBytes stay (see DropIdleTextures): the passing sizes of a slow tween and the
+// pieces of a page that closed.
 class SpritePieces {
 public:
     explicit SpritePieces(DrawTarget& target);

@@ -312,6 +312,30 @@ TEST_F(UiVisual, ANewSceneIsDrawnAfterTheLastOnesTexturesWent) {
     engine::UiSystem::Stop();
 }
 
+// An opaque image shown at another size than its own (a splash screen's background) is copied at
+// that size on its first frame; a see-through one waits for a second frame at the size, as it may
+// be passing through it.
+TEST_F(UiVisual, AnOpaqueImageIsCopiedOnItsFirstFrameASeeThroughOneOnItsSecond) {
+    engine::UiSystem::Start();
+    const auto opaque = ShadedSprite([](int, int) -> std::uint8_t { return 255; });
+    const auto seeThrough =
+        ShadedSprite([](int x, int) -> std::uint8_t { return static_cast<std::uint8_t>(x * 8); });
+    engine::Runtime::RegisterScene("Pages", [&](engine::Scene&) {
+        SceneObject& canvas = MakeCanvas();
+        MakeFullScreen(canvas, "Back").AddComponent<engine::Image>().SetSprite(opaque);
+        MakeFullScreen(canvas, "Front").AddComponent<engine::Image>().SetSprite(seeThrough);
+    });
+    engine::Runtime::LoadScene("Pages");
+    engine::Runtime::RunFrame(1.0 / 60.0);
+    Draw();
+    const engine::SpritePieces& pieces = engine::UiSystem::Resources().Pieces();
+    EXPECT_EQ(pieces.StretchedCount(), 1u) << "the opaque one at once";
+    engine::Runtime::RunFrame(1.0 / 60.0);
+    Draw();
+    EXPECT_EQ(pieces.StretchedCount(), 2u) << "the see-through one on its second frame";
+    engine::UiSystem::Stop();
+}
+
 // A pill drawn at sizes, places and scales that land on fractions of a pixel (a button pulsing,
 // a canvas scaled to a window that is no multiple of the layout): its nine pieces must meet, with
 // no row or column of what lies below showing between them, on the first frame of a size (drawn
