@@ -3,6 +3,7 @@
 #include "platform/render/NullDrawTarget.h"
 #include "platform/ui/SpritePieces.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -99,6 +100,56 @@ TEST(SpritePiecesTest, OnlyAPieceThatNeedNotWaitIsCopiedAtFirstSight) {
     pieces.EndFrame();
     EXPECT_TRUE(pieces.Stretched(*panel, whole, 300, 200));
     EXPECT_EQ(pieces.StretchedCount(), 2u);
+}
+
+// A 4x4 piece in the middle of an 8x8 image whose border is opaque red, so that a read that
+// strays outside the piece or mixes up the alpha byte shows.
+TEST(SpritePiecesTest, APieceIsReadAsTransparentOpaqueOrFlatFromItsOwnPixelsAlone) {
+    using engine::Rgba8;
+    struct Case {
+        const char* name;
+        std::vector<Rgba8> inside;  // repeated over the piece's 16 pixels
+        bool transparent, opaque;
+        std::optional<Rgba8> flat;
+    };
+    const std::vector<Case> cases = {
+        {"clear", {{0, 0, 0, 0}}, true, false, Rgba8{0, 0, 0, 0}},
+        {"clear but coloured", {{9, 9, 9, 0}, {0, 0, 0, 0}}, true, false, std::nullopt},
+        {"flat white", {{255, 255, 255, 255}}, false, true, Rgba8{255, 255, 255, 255}},
+        {"opaque pattern", {{1, 2, 3, 255}, {255, 0, 0, 255}}, false, true, std::nullopt},
+        {"one pixel see-through",
+         {{1, 2, 3, 255}, {1, 2, 3, 255}, {1, 2, 3, 254}},
+         false,
+         false,
+         std::nullopt},
+        {"faint", {{0, 0, 0, 1}, {0, 0, 0, 0}}, false, false, std::nullopt},
+        {"flat half", {{10, 20, 30, 128}}, false, false, Rgba8{10, 20, 30, 128}},
+    };
+    engine::NullDrawTarget target({1080, 1920});
+    for (const Case& c : cases) {
+        engine::PixelImage pixels(8, 8, engine::PixelFormat::Rgba32);
+        int inside = 0;
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const bool inPiece = x >= 2 && x < 6 && y >= 2 && y < 6;
+                const Rgba8 colour = inPiece ? c.inside[inside++ % c.inside.size()] : Rgba8{255, 0, 0, 255};
+                std::uint8_t* pixel = pixels.bytes.data() + y * pixels.Pitch() + x * 4;
+                pixel[0] = colour.r;
+                pixel[1] = colour.g;
+                pixel[2] = colour.b;
+                pixel[3] = colour.a;
+            }
+        }
+        const auto image = engine::SpriteImage::FromPixels(std::move(pixels), c.name);
+        SpritePieces pieces(target);
+        const engine::PieceLook& look = pieces.Look(*image, PixelRect{2, 2, 4, 4});
+        EXPECT_EQ(look.transparent, c.transparent) << c.name;
+        EXPECT_EQ(look.opaque, c.opaque) << c.name;
+        ASSERT_EQ(look.flat.has_value(), c.flat.has_value()) << c.name;
+        if (c.flat) {
+            EXPECT_EQ(*look.flat, *c.flat) << c.name;
+        }
+    }
 }
 
 }  // namespace
