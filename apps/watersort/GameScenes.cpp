@@ -22,9 +22,11 @@ constexpr std::string_view kSplashTemplate = "SplashScreen";
 
 }  // namespace
 
-void BuildStartupScene(engine::Scene&) {
-    // Decoded while the splash screen's components start.
+void PrefetchStartupSceneArt() {
     game::PrefetchSplashArt();
+}
+
+void BuildStartupScene(engine::Scene&) {
     if (!engine::Prefabs::Instantiate(kSplashTemplate)) {
         engine::Log::Error("watersort: the splash screen template is missing; the game cannot start");
     }

@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
     // So does the cipher library's start (the save is read and written through it); the program
     // waits for it, if still running, before it ends.
     std::future<void> cipherPrepared = engine::Aes256Ecb::PrepareInBackground();
+    // And so does decoding the art the first frame shows.
+    watersort::PrefetchStartupSceneArt();
 
     // The game's own script commands must be known before the script is read.
     game::PlayInvariants::RegisterScriptCommands();
