@@ -3,6 +3,8 @@
 #include "platform/base/BackgroundWork.h"
 #include "platform/crypto/openssl/OpenSslHandles.h"
 
+#include <openssl/crypto.h>
+
 #include <climits>
 #include <stdexcept>
 
@@ -26,6 +28,9 @@ struct Aes256Ecb::Contexts {
 
 std::future<void> Aes256Ecb::PrepareInBackground() {
     return StartBackgroundWork([] {
+        // The library's tables live until the process ends, and the system takes them back then
+        // faster than the library's own clean-up at exit would free them one by one.
+        OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG | OPENSSL_INIT_NO_ATEXIT, nullptr);
         // Fetching the cipher starts the library and its default provider; OpenSSL's own
         // run-once locks make another thread's first use wait for this rather than repeat it.
         EVP_CIPHER_free(EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr));
