@@ -29,7 +29,7 @@ std::optional<PixelImage> TryDecodePngPixels(std::span<const std::uint8_t> png, 
         whyNot = IMG_GetError();
         return std::nullopt;
     }
-    std::optional<PixelImage> pixels = PixelsOf(*decoded, PixelFormat::Rgba32);
+    std::optional<PixelImage> pixels = PixelsOf(std::move(decoded), PixelFormat::Rgba32);
     if (!pixels) {
         whyNot = std::string("cannot convert its pixels: ") + SDL_GetError();
     }

@@ -20,20 +20,26 @@ SurfaceHandle SurfaceOver(PixelImage& pixels) {
         pixels.bytes.data(), pixels.width, pixels.height, 32, pixels.Pitch(), SdlPixelFormat(pixels.format)));
 }
 
-std::optional<PixelImage> PixelsOf(SDL_Surface& surface, PixelFormat format) {
-    SurfaceHandle converted;
-    SDL_Surface* source = &surface;
-    if (surface.format->format != SdlPixelFormat(format)) {
-        converted.reset(SDL_ConvertSurfaceFormat(&surface, SdlPixelFormat(format), 0));
-        if (!converted) {
-            return std::nullopt;
-        }
-        source = converted.get();
+std::optional<PixelImage> PixelsOf(SurfaceHandle surface, PixelFormat format) {
+    if (surface->format->format == SdlPixelFormat(format) && surface->pitch == surface->w * 4 &&
+        !SDL_MUSTLOCK(surface.get())) {
+        const int width = surface->w;
+        const int height = surface->h;
+        auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+        const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
+        return PixelImage(width, height, format,
+                          PixelBytes::Adopt(pixels, size, surface.release(), [](void* owner) {
+                              SDL_FreeSurface(static_cast<SDL_Surface*>(owner));
+                          }));
     }
-    PixelImage pixels(source->w, source->h, format);
-    const auto* rows = static_cast<const std::uint8_t*>(source->pixels);
-    for (int y = 0; y < source->h; ++y) {
-        std::memcpy(pixels.Row(y), rows + static_cast<std::ptrdiff_t>(y) * source->pitch,
+    SurfaceHandle converted(SDL_ConvertSurfaceFormat(surface.get(), SdlPixelFormat(format), 0));
+    if (!converted) {
+        return std::nullopt;
+    }
+    PixelImage pixels(converted->w, converted->h, format);
+    const auto* rows = static_cast<const std::uint8_t*>(converted->pixels);
+    for (int y = 0; y < converted->h; ++y) {
+        std::memcpy(pixels.Row(y), rows + static_cast<std::ptrdiff_t>(y) * converted->pitch,
                     static_cast<std::size_t>(pixels.Pitch()));
     }
     return pixels;

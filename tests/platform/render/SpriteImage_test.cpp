@@ -36,7 +36,7 @@ TEST(SpriteImageTest, FilePixelsGoWhenIdleAndComeBackTheSame) {
     auto image = SpriteImage::DecodePng(GradientPng("idle-pixels"), "gradient");
     ASSERT_TRUE(image);
     const std::size_t before = SpriteImage::HeldFilePixelBytes();
-    const std::vector<std::uint8_t> first = image->Pixels()->bytes;
+    const engine::PixelBytes first = image->Pixels()->bytes;
     const std::uint64_t identity = image->Identity();
     ASSERT_EQ(first.size(), 5u * 3u * 4u);
 
