@@ -10,6 +10,7 @@ DrawTarget::DrawTarget() {
 }
 
 std::unique_ptr<DrawTexture> DrawTarget::MakeFilledTexture(int width, int height, TextureSampling sampling,
+                                                           TextureOpacity /*opacity*/,
                                                            const PixelFill& fill) {
     PixelImage pixels(width, height, PixelFormat::Rgba32);
     if (!fill(PixelSpan{pixels.bytes.data(), width, height, pixels.Pitch(), PixelFormat::Rgba32})) {

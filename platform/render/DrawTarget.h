@@ -40,11 +40,12 @@ public:
     // Nothing (with a log line) when the target cannot make it.
     virtual std::unique_ptr<DrawTexture> MakeTexture(const PixelView& pixels, TextureSampling sampling) = 0;
     // A `width` x `height` texture whose Rgba32 pixels `fill` writes (false: it could not, and
-    // there is no texture). A target whose textures lie in memory it can reach has them written
-    // in place; by default they are written into pixels of their own first and then copied.
+    // there is no texture); `opacity` says whether they will all be opaque. A target whose
+    // textures lie in memory it can reach has them written in place; by default they are written
+    // into pixels of their own first and then copied.
     using PixelFill = std::function<bool(const PixelSpan&)>;
     virtual std::unique_ptr<DrawTexture> MakeFilledTexture(int width, int height, TextureSampling sampling,
-                                                           const PixelFill& fill);
+                                                           TextureOpacity opacity, const PixelFill& fill);
     // Indexed triangles; `texture` nullptr draws them in their colours alone.
     virtual void DrawGeometry(const DrawTexture* texture, std::span<const DrawVertex> vertices,
                               std::span<const int> indices) = 0;

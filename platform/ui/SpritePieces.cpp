@@ -100,8 +100,10 @@ std::unique_ptr<DrawTexture> SpritePieces::MakeCopy(const SpriteImage& image, co
         return nullptr;
     }
     // Shown at exactly its size, so sampling never blends.
+    const TextureOpacity opacity =
+        Look(image, piece).opaque ? TextureOpacity::Opaque : TextureOpacity::SeeThrough;
     std::unique_ptr<DrawTexture> texture = target_.MakeFilledTexture(
-        width, height, TextureSampling::Nearest,
+        width, height, TextureSampling::Nearest, opacity,
         [&](const PixelSpan& into) { return StretchPieceInto(image, piece, into); });
     if (texture) {
         stretchedPixels_ += pixels;

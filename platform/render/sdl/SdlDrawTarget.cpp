@@ -8,6 +8,8 @@
 #include "platform/render/sdl/VisibleBounds.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,6 +68,19 @@ GraphicsInfo DescribeRenderer(const SDL_RendererInfo& info) {
         graphics.apiVersion = GlString(kGlVersion);
     }
     return graphics;
+}
+
+// Each pixel's bytes R, G, B, A rewritten as the word 0xAARRGGBB, whatever the machine's byte order.
+void RgbaToArgbInPlace(const PixelSpan& pixels) {
+    for (int y = 0; y < pixels.height; ++y) {
+        std::uint8_t* row = pixels.data + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
+        for (int x = 0; x < pixels.width; ++x) {
+            std::uint8_t* pixel = row + x * 4;
+            const std::uint32_t word = std::uint32_t{pixel[3]} << 24 | std::uint32_t{pixel[0]} << 16 |
+                                       std::uint32_t{pixel[1]} << 8 | std::uint32_t{pixel[2]};
+            std::memcpy(pixel, &word, sizeof word);
+        }
+    }
 }
 
 SDL_ScaleMode ScaleModeOf(TextureSampling sampling) {
@@ -178,7 +193,7 @@ bool SdlDrawTarget::TexturesHoldRgba32() {
     return *texturesHoldRgba32_;
 }
 
-SdlDrawTarget::FilledTextureResult SdlDrawTarget::FilledTexture(int width, int height,
+SdlDrawTarget::FilledTextureResult SdlDrawTarget::FilledTexture(int width, int height, TextureOpacity opacity,
                                                                 const PixelFill& fill) {
     FilledTextureResult made;
     const auto fillAndMeasure = [&](const PixelSpan& into) {
@@ -188,18 +203,26 @@ SdlDrawTarget::FilledTextureResult SdlDrawTarget::FilledTexture(int width, int h
         made.visible = VisibleBounds(PixelView{into.data, into.width, into.height, into.pitch, into.format});
         return true;
     };
-    if (software_ && TexturesHoldRgba32()) {
+    // Opaque pixels blend and tint to the same values whatever the layout, and a copy in the
+    // surface's own layout is drawn as rows of memory.
+    const bool inSurfaceLayout = software_ && opacity == TextureOpacity::Opaque && surface_ &&
+                                 surface_->format->format == SdlPixelFormat(PixelFormat::Argb8888);
+    if (software_ && (inSurfaceLayout || TexturesHoldRgba32())) {
         // The software renderer's streaming texture is a surface whose pixels a lock hands out.
-        TextureHandle texture(SDL_CreateTexture(renderer_, SdlPixelFormat(PixelFormat::Rgba32),
-                                                SDL_TEXTUREACCESS_STREAMING, width, height));
+        const PixelFormat layout = inSurfaceLayout ? PixelFormat::Argb8888 : PixelFormat::Rgba32;
+        TextureHandle texture(
+            SDL_CreateTexture(renderer_, SdlPixelFormat(layout), SDL_TEXTUREACCESS_STREAMING, width, height));
         void* pixels = nullptr;
         int pitch = 0;
         if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
             Log::Errorf("[SdlDrawTarget] cannot make a {}x{} texture: {}", width, height, SDL_GetError());
             return made;
         }
-        const bool filled = fillAndMeasure(
-            PixelSpan{static_cast<std::uint8_t*>(pixels), width, height, pitch, PixelFormat::Rgba32});
+        const PixelSpan into{static_cast<std::uint8_t*>(pixels), width, height, pitch, PixelFormat::Rgba32};
+        const bool filled = fillAndMeasure(into);
+        if (filled && inSurfaceLayout) {
+            RgbaToArgbInPlace(into);
+        }
         SDL_UnlockTexture(texture.get());
         if (filled) {
             made.texture = std::move(texture);
@@ -219,11 +242,11 @@ SdlDrawTarget::FilledTextureResult SdlDrawTarget::FilledTexture(int width, int h
 }
 
 std::unique_ptr<DrawTexture> SdlDrawTarget::MakeFilledTexture(int width, int height, TextureSampling sampling,
-                                                              const PixelFill& fill) {
+                                                              TextureOpacity opacity, const PixelFill& fill) {
     if (!renderer_) {
         return nullptr;
     }
-    FilledTextureResult made = FilledTexture(width, height, fill);
+    FilledTextureResult made = FilledTexture(width, height, opacity, fill);
     if (!made.texture) {
         return nullptr;
     }

@@ -41,9 +41,11 @@ public:
                        std::span<const int> indices) override;
 
     std::unique_ptr<DrawTexture> MakeTexture(const PixelView& pixels, TextureSampling sampling) override;
-    // On the software renderer, written straight into the texture's own pixels.
+    // On the software renderer, written straight into the texture's own pixels; an opaque one
+    // drawn into a known surface is then kept in that surface's layout, so that copying it over
+    // is a copy of memory rather than a conversion of every pixel.
     std::unique_ptr<DrawTexture> MakeFilledTexture(int width, int height, TextureSampling sampling,
-                                                   const PixelFill& fill) override;
+                                                   TextureOpacity opacity, const PixelFill& fill) override;
     void DrawGeometry(const DrawTexture* texture, std::span<const DrawVertex> vertices,
                       std::span<const int> indices) override;
     void Copy(const DrawTexture& texture, const PixelRect* from, const PixelRect& to, Rgba8 tint,
@@ -118,15 +120,17 @@ private:
     // into the surface when it can be, else filled by the renderer.
     void FillOpaque(const SDL_Rect& rect, SDL_Color color, bool wholeTarget = false);
     bool FillSurface(const SDL_Rect& rect, SDL_Color color, bool wholeTarget);
-    const StretchedCopy* StretchedTextureFor(const SpriteImage& image, int width, int height);
+    const StretchedCopy* StretchedTextureFor(const SpriteImage& image, int width, int height,
+                                             TextureOpacity opacity);
     // A texture `fill` writes, in place when the renderer keeps the pixels the way a texture made
-    // of Rgba32 pixels would hold them, and the rectangle around its visible texels; blending mode
-    // still to be set. No texture (logged) when it cannot be made or filled.
+    // of Rgba32 pixels would hold them (an opaque one: in the layout of the surface drawn into,
+    // when that is ARGB8888), and the rectangle around its visible texels; blending mode still to
+    // be set. No texture (logged) when it cannot be made or filled.
     struct FilledTextureResult {
         TextureHandle texture;
         SDL_Rect visible{};
     };
-    FilledTextureResult FilledTexture(int width, int height, const PixelFill& fill);
+    FilledTextureResult FilledTexture(int width, int height, TextureOpacity opacity, const PixelFill& fill);
     bool TexturesHoldRgba32();
     void MakeRoomForStretchedCopy(std::size_t bytes);
     void DropPassingStretchedCopies(std::uint64_t frame);

@@ -272,7 +272,8 @@ void SdlDrawTarget::CopyUpright(const SpriteImage& image, const UprightQuad& qua
     SDL_Rect visible{};
     if (quad.destination.w != size.x || quad.destination.h != size.y) {
         if (const StretchedCopy* stretched =
-                StretchedTextureFor(image, quad.destination.w, quad.destination.h)) {
+                StretchedTextureFor(image, quad.destination.w, quad.destination.h,
+                                    made->opaque ? TextureOpacity::Opaque : TextureOpacity::SeeThrough)) {
             texture = stretched->texture.get();
             visible = stretched->visible;
         }
@@ -336,7 +337,7 @@ const SdlDrawTarget::ImageTexture* SdlDrawTarget::TextureFor(const SpriteImage& 
 }
 
 const SdlDrawTarget::StretchedCopy* SdlDrawTarget::StretchedTextureFor(const SpriteImage& image, int width,
-                                                                       int height) {
+                                                                       int height, TextureOpacity opacity) {
     StretchKey key{image.Identity(), width, height};
     const std::uint64_t frame = Clock::FrameCount();
     if (frame != sweptFrame_) {
@@ -350,7 +351,7 @@ const SdlDrawTarget::StretchedCopy* SdlDrawTarget::StretchedTextureFor(const Spr
     MakeRoomForStretchedCopy(bytes);
     const glm::ivec2 size = image.Size();
     const TextureSampling sampling = RenderQuality::Current().spriteSampling;
-    FilledTextureResult made = FilledTexture(width, height, [&](const PixelSpan& into) {
+    FilledTextureResult made = FilledTexture(width, height, opacity, [&](const PixelSpan& into) {
         return StretchPieceInto(image, PixelRect{0, 0, size.x, size.y}, into, sampling);
     });
     if (!made.texture) {

@@ -9,6 +9,7 @@
 #include "platform/render/SpriteImage.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/sdl/SdlSurfaces.h"
+#include "platform/render/sdl/SdlTexture.h"
 #include "platform/time/Clock.h"
 
 #include <gtest/gtest.h>
@@ -443,47 +444,59 @@ namespace engine {
 namespace {
 
 // A texture written in place (the stretched copies) must draw exactly what a texture made of the
-// same pixels draws, blended, tinted or copied over, since SDL blends by the texture's format.
+// same pixels draws, blended, tinted or copied over, since SDL blends by the texture's format;
+// an opaque one is kept in the canvas's own layout, which must not change the picture either.
 TEST(SdlFilledTextureTest, DrawsTheSamePixelsAsATextureOfTheSamePixels) {
-    PixelImage pixels(37, 23, PixelFormat::Rgba32);
-    for (std::size_t at = 0; at < pixels.bytes.size(); ++at) {
-        pixels.bytes[at] = static_cast<std::uint8_t>((at * 97 + at / 4 * 13) % 256);
-    }
-    auto filled = OffscreenCanvas::Create({64, 64});
-    auto made = OffscreenCanvas::Create({64, 64});
-    ASSERT_TRUE(filled && made);
-    std::unique_ptr<DrawTexture> inPlace =
-        filled->Target().MakeFilledTexture(37, 23, TextureSampling::Nearest, [&](const PixelSpan& into) {
-            for (int y = 0; y < into.height; ++y) {
-                std::memcpy(into.data + y * into.pitch, pixels.Row(y),
-                            static_cast<std::size_t>(pixels.Pitch()));
-            }
-            return true;
-        });
-    std::unique_ptr<DrawTexture> fromPixels =
-        made->Target().MakeTexture(pixels.View(), TextureSampling::Nearest);
-    ASSERT_TRUE(inPlace && fromPixels);
-    EXPECT_EQ(inPlace->Size(), glm::ivec2(37, 23));
-    EXPECT_FALSE(filled->Target().MakeFilledTexture(4, 4, TextureSampling::Nearest, [](const PixelSpan&) {
-        return false;
-    })) << "a fill that fails makes no texture";
-
-    struct Draw {
-        PixelRect to;
-        Rgba8 tint;
-        bool replace;
-    };
-    const Draw draws[] = {{{2, 3, 37, 23}, {255, 255, 255, 255}, false},
-                          {{20, 30, 37, 23}, {200, 90, 255, 140}, false},
-                          {{10, 40, 37, 23}, {255, 255, 255, 255}, true}};
-    for (OffscreenCanvas* canvas : {filled.get(), made.get()}) {
-        const DrawTexture& texture = canvas == filled.get() ? *inPlace : *fromPixels;
-        canvas->Target().Clear(Color::FromBytes(30, 60, 90));
-        for (const Draw& draw : draws) {
-            canvas->Target().Copy(texture, nullptr, draw.to, draw.tint, draw.replace);
+    for (const TextureOpacity opacity : {TextureOpacity::SeeThrough, TextureOpacity::Opaque}) {
+        SCOPED_TRACE(opacity == TextureOpacity::Opaque ? "opaque" : "see-through");
+        PixelImage pixels(37, 23, PixelFormat::Rgba32);
+        for (std::size_t at = 0; at < pixels.bytes.size(); ++at) {
+            const bool alpha = at % 4 == 3;
+            pixels.bytes[at] = alpha && opacity == TextureOpacity::Opaque
+                                   ? 255
+                                   : static_cast<std::uint8_t>((at * 97 + at / 4 * 13) % 256);
         }
+        auto filled = OffscreenCanvas::Create({64, 64});
+        auto made = OffscreenCanvas::Create({64, 64});
+        ASSERT_TRUE(filled && made);
+        std::unique_ptr<DrawTexture> inPlace = filled->Target().MakeFilledTexture(
+            37, 23, TextureSampling::Nearest, opacity, [&](const PixelSpan& into) {
+                for (int y = 0; y < into.height; ++y) {
+                    std::memcpy(into.data + y * into.pitch, pixels.Row(y),
+                                static_cast<std::size_t>(pixels.Pitch()));
+                }
+                return true;
+            });
+        std::unique_ptr<DrawTexture> fromPixels =
+            made->Target().MakeTexture(pixels.View(), TextureSampling::Nearest);
+        ASSERT_TRUE(inPlace && fromPixels);
+        EXPECT_EQ(inPlace->Size(), glm::ivec2(37, 23));
+        EXPECT_FALSE(filled->Target().MakeFilledTexture(4, 4, TextureSampling::Nearest, opacity,
+                                                        [](const PixelSpan&) { return false; }))
+            << "a fill that fails makes no texture";
+        Uint32 layout = SDL_PIXELFORMAT_UNKNOWN;
+        SDL_QueryTexture(dynamic_cast<const SdlTexture&>(*inPlace).Get(), &layout, nullptr, nullptr, nullptr);
+        EXPECT_EQ(layout,
+                  opacity == TextureOpacity::Opaque ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32);
+
+        struct Draw {
+            PixelRect to;
+            Rgba8 tint;
+            bool replace;
+        };
+        const Draw draws[] = {{{2, 3, 37, 23}, {255, 255, 255, 255}, false},
+                              {{20, 30, 37, 23}, {200, 90, 255, 140}, false},
+                              {{10, 40, 37, 23}, {255, 255, 255, 255}, true},
+                              {{30, 5, 37, 23}, {90, 200, 40, 255}, true}};
+        for (OffscreenCanvas* canvas : {filled.get(), made.get()}) {
+            const DrawTexture& texture = canvas == filled.get() ? *inPlace : *fromPixels;
+            canvas->Target().Clear(Color::FromBytes(30, 60, 90));
+            for (const Draw& draw : draws) {
+                canvas->Target().Copy(texture, nullptr, draw.to, draw.tint, draw.replace);
+            }
+        }
+        EXPECT_EQ(DifferingPixels(*filled, *made, 64, 64), 0);
     }
-    EXPECT_EQ(DifferingPixels(*filled, *made, 64, 64), 0);
 }
 
 }  // namespace
