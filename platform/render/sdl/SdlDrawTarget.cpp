@@ -7,6 +7,7 @@
 #include "platform/render/sdl/SdlTexture.h"
 #include "platform/render/sdl/VisibleBounds.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -71,13 +72,25 @@ GraphicsInfo DescribeRenderer(const SDL_RendererInfo& info) {
 }
 
 // Each pixel's bytes R, G, B, A rewritten as the word 0xAARRGGBB, whatever the machine's byte order.
+// On a little-endian machine that swaps the first and third byte of every word, which the compiler
+// turns into vector code.
 void RgbaToArgbInPlace(const PixelSpan& pixels) {
-    for (int y = 0; y < pixels.height; ++y) {
-        std::uint8_t* row = pixels.data + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
-        for (int x = 0; x < pixels.width; ++x) {
+    // Copied out: the compiler must otherwise assume each byte written may change them.
+    const int width = pixels.width;
+    const int height = pixels.height;
+    const std::ptrdiff_t pitch = pixels.pitch;
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = pixels.data + y * pitch;
+        for (int x = 0; x < width; ++x) {
             std::uint8_t* pixel = row + x * 4;
-            const std::uint32_t word = std::uint32_t{pixel[3]} << 24 | std::uint32_t{pixel[0]} << 16 |
-                                       std::uint32_t{pixel[1]} << 8 | std::uint32_t{pixel[2]};
+            std::uint32_t word = 0;
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(&word, pixel, sizeof word);  // 0xAABBGGRR
+                word = (word & 0xFF00FF00u) | (word & 0x00FF0000u) >> 16 | (word & 0x000000FFu) << 16;
+            } else {
+                word = std::uint32_t{pixel[3]} << 24 | std::uint32_t{pixel[0]} << 16 |
+                       std::uint32_t{pixel[1]} << 8 | std::uint32_t{pixel[2]};
+            }
             std::memcpy(pixel, &word, sizeof word);
         }
     }
