@@ -7,7 +7,6 @@
 #include "game/flow/GameController.h"
 #include "game/flow/GameInitializer.h"
 #include "game/flow/OfflineTimeManager.h"
-#include "game/flow/SplashArt.h"
 #include "game/pages/PageComponentTypes.h"
 #include "game/pages/TesterCommands.h"
 #include "platform/base/Log.h"
@@ -21,10 +20,6 @@ namespace {
 constexpr std::string_view kSplashTemplate = "SplashScreen";
 
 }  // namespace
-
-void PrefetchStartupSceneArt() {
-    game::PrefetchSplashArt();
-}
 
 void BuildStartupScene(engine::Scene&) {
     if (!engine::Prefabs::Instantiate(kSplashTemplate)) {

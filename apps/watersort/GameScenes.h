@@ -11,10 +11,6 @@ namespace watersort {
 inline constexpr std::string_view kStartupScene = "Startup";
 inline constexpr std::string_view kGameScene = "Game";
 
-// Starts decoding the splash screen's art on another thread. Called first thing, so that the
-// decoding (the longest part of drawing the first frame) overlaps the renderer's and the
-// framework's start.
-void PrefetchStartupSceneArt();
 // Registers the game's scenes with the engine and loads the first one.
 void StartGameScenes();
 

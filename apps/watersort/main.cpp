@@ -7,6 +7,7 @@
 #include "apps/watersort/GameScenes.h"
 #include "apps/watersort/RuntimeFrameDriver.h"
 #include "game/flow/PlayInvariants.h"
+#include "game/flow/SplashArt.h"
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/LaunchOptions.h"
@@ -57,8 +58,8 @@ int main(int argc, char** argv) {
     // So does the cipher library's start (the save is read and written through it); the program
     // waits for it, if still running, before it ends.
     std::future<void> cipherPrepared = engine::Aes256Ecb::PrepareInBackground();
-    // And so does decoding the art the first frame shows.
-    watersort::PrefetchStartupSceneArt();
+    // And so does decoding the splash art the first frame shows (the longest part of drawing it).
+    game::PrefetchSplashArt();
 
     // The game's own script commands must be known before the script is read.
     game::PlayInvariants::RegisterScriptCommands();

@@ -2,51 +2,17 @@
 
 #include "platform/render/DrawTarget.h"
 #include "platform/render/ImageStretch.h"
+#include "platform/render/PixelLook.h"
 
-#include <cstring>
+#include <cstddef>
 
 namespace engine {
 namespace {
 
-// Sprite images are RGBA32: bytes R, G, B, A in memory whatever the machine's byte order.
-constexpr int kAlphaByte = 3;
-
-// The word whose alpha byte is all ones and whose colour bytes are zero, in memory order.
-std::uint32_t AlphaMask() {
-    const std::uint8_t bytes[4] = {0, 0, 0, 0xFF};
-    std::uint32_t mask = 0;
-    std::memcpy(&mask, bytes, sizeof mask);
-    return mask;
-}
-
-// One pass of AND, OR and XOR over whole pixels, with no branch in the loop, so the compiler
-// turns it into vector code: it runs over every pixel of a full-screen image the first time it
-// is drawn.
-PieceLook ReadLook(const PixelView& pixels, const PixelRect& piece) {
-    std::uint32_t first = 0;
-    std::memcpy(&first, pixels.data + piece.y * pixels.pitch + piece.x * 4, sizeof first);
-    std::uint32_t all = ~0u;      // bits set in every pixel
-    std::uint32_t any = 0;        // bits set in some pixel
-    std::uint32_t different = 0;  // bits where some pixel differs from the first
-    for (int y = piece.y; y < piece.y + piece.h; ++y) {
-        const std::uint8_t* row = pixels.data + y * pixels.pitch + piece.x * 4;
-        for (int x = 0; x < piece.w; ++x) {
-            std::uint32_t word = 0;
-            std::memcpy(&word, row + x * 4, sizeof word);
-            all &= word;
-            any |= word;
-            different |= word ^ first;
-        }
-    }
-    const std::uint32_t alpha = AlphaMask();
-    PieceLook look;
-    look.transparent = (any & alpha) == 0;
-    look.opaque = (all & alpha) == alpha;
-    if (different == 0) {
-        const std::uint8_t* pixel = pixels.data + piece.y * pixels.pitch + piece.x * 4;
-        look.flat = Rgba8{pixel[0], pixel[1], pixel[2], pixel[kAlphaByte]};
-    }
-    return look;
+// The piece's pixels, as a view into the image's.
+PixelView PieceOf(const PixelView& pixels, const PixelRect& piece) {
+    return PixelView{pixels.data + static_cast<std::ptrdiff_t>(piece.y) * pixels.pitch + piece.x * 4, piece.w,
+                     piece.h, pixels.pitch, pixels.format};
 }
 
 }  // namespace
@@ -67,7 +33,8 @@ const PieceLook& SpritePieces::Look(const SpriteImage& image, const PixelRect& p
     const Key key{image.Identity(), piece, 0, 0};
     auto found = looks_.find(key);
     if (found == looks_.end()) {
-        found = looks_.emplace(key, LookEntry{ReadLook(image.Pixels()->View(), piece), frame_}).first;
+        found = looks_.emplace(key, LookEntry{ReadPixelLook(PieceOf(image.Pixels()->View(), piece)), frame_})
+                    .first;
     }
     found->second.lastUsedFrame = frame_;
     return found->second.look;

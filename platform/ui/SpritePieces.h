@@ -2,6 +2,7 @@
 
 #include "platform/render/DrawTexture.h"
 #include "platform/render/DrawTypes.h"
+#include "platform/render/PixelLook.h"
 #include "platform/render/SpriteImage.h"
 #include "platform/ui/IdleTextures.h"
 
@@ -15,11 +16,7 @@ namespace engine {
 class DrawTarget;
 
 // What one rectangle of an image holds, read once from its pixels.
-struct PieceLook {
-    bool transparent = false;   // every pixel has alpha 0: nothing to draw
-    bool opaque = false;        // every pixel has alpha 255: nothing to blend
-    std::optional<Rgba8> flat;  // every pixel is this colour: a filled rectangle
-};
+using PieceLook = PixelLook;
 
 // Pieces of the UI's sprite images (the nine parts of a sliced panel, a tile, a whole icon) as
 // a target that prefers copies (SDL's software renderer) draws them fastest: what each piece

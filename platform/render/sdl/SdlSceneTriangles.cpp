@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/render/ImageStretch.h"
+#include "platform/render/PixelLook.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/SpriteImage.h"
 #include "platform/render/sdl/SdlSurfaces.h"
@@ -96,43 +97,6 @@ std::optional<SDL_Rect> FlatRectangle(std::span<const DrawVertex> vertices, std:
     return SDL_Rect{static_cast<int>(edges->left), static_cast<int>(edges->top),
                     static_cast<int>(edges->right - edges->left),
                     static_cast<int>(edges->bottom - edges->top)};
-}
-
-// Sprite images are RGBA32: bytes R, G, B, A in memory whatever the machine's byte order.
-std::optional<SDL_Color> FlatColor(const PixelView& pixels) {
-    if (pixels.width <= 0 || pixels.height <= 0) {
-        return std::nullopt;
-    }
-    std::uint32_t first = 0;
-    std::memcpy(&first, pixels.data, sizeof first);
-    for (int y = 0; y < pixels.height; ++y) {
-        const std::uint8_t* row = pixels.data + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
-        for (int x = 0; x < pixels.width; ++x) {
-            std::uint32_t pixel = 0;
-            std::memcpy(&pixel, row + x * 4, sizeof pixel);
-            if (pixel != first) {
-                return std::nullopt;
-            }
-        }
-    }
-    return SDL_Color{pixels.data[0], pixels.data[1], pixels.data[2], pixels.data[3]};
-}
-
-// Whether every pixel is fully opaque: such an image is copied, not blended, when drawn at full
-// opacity (the same pixels, at a fraction of the software renderer's cost).
-bool AllPixelsOpaque(const PixelView& pixels) {
-    if (pixels.format != PixelFormat::Rgba32) {
-        return false;
-    }
-    for (int y = 0; y < pixels.height; ++y) {
-        const std::uint8_t* row = pixels.data + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
-        for (int x = 0; x < pixels.width; ++x) {
-            if (row[x * 4 + 3] != 255) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 Uint8 Times(Uint8 a, Uint8 b) {
@@ -309,8 +273,12 @@ SdlDrawTarget::ImageTexture* SdlDrawTarget::LookOf(const SpriteImage& image) {
         return &found->second;
     }
     const std::shared_ptr<const PixelImage> pixels = image.Pixels();
-    ImageTexture look{nullptr, FlatColor(pixels->View()), AllPixelsOpaque(pixels->View()),
-                      VisibleBounds(pixels->View()), std::nullopt};
+    const PixelLook read = ReadPixelLook(pixels->View());
+    std::optional<SDL_Color> flat;
+    if (read.flat) {
+        flat = SDL_Color{read.flat->r, read.flat->g, read.flat->b, read.flat->a};
+    }
+    ImageTexture look{nullptr, flat, read.opaque, VisibleBounds(pixels->View()), std::nullopt};
     return &textures_.emplace(image.Identity(), std::move(look)).first->second;
 }
 

@@ -21,10 +21,15 @@ SurfaceHandle SurfaceOver(PixelImage& pixels) {
 }
 
 std::optional<PixelImage> PixelsOf(SurfaceHandle surface, PixelFormat format) {
-    if (surface->format->format == SdlPixelFormat(format) && surface->pitch == surface->w * 4 &&
-        !SDL_MUSTLOCK(surface.get())) {
-        const int width = surface->w;
-        const int height = surface->h;
+    if (surface->format->format != SdlPixelFormat(format)) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SdlPixelFormat(format), 0));
+        if (!surface) {
+            return std::nullopt;
+        }
+    }
+    const int width = surface->w;
+    const int height = surface->h;
+    if (surface->pitch == width * 4 && !SDL_MUSTLOCK(surface.get())) {
         auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
         const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
         return PixelImage(width, height, format,
@@ -32,14 +37,10 @@ std::optional<PixelImage> PixelsOf(SurfaceHandle surface, PixelFormat format) {
                               SDL_FreeSurface(static_cast<SDL_Surface*>(owner));
                           }));
     }
-    SurfaceHandle converted(SDL_ConvertSurfaceFormat(surface.get(), SdlPixelFormat(format), 0));
-    if (!converted) {
-        return std::nullopt;
-    }
-    PixelImage pixels(converted->w, converted->h, format);
-    const auto* rows = static_cast<const std::uint8_t*>(converted->pixels);
-    for (int y = 0; y < converted->h; ++y) {
-        std::memcpy(pixels.Row(y), rows + static_cast<std::ptrdiff_t>(y) * converted->pitch,
+    PixelImage pixels(width, height, format);
+    const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(pixels.Row(y), rows + static_cast<std::ptrdiff_t>(y) * surface->pitch,
                     static_cast<std::size_t>(pixels.Pitch()));
     }
     return pixels;

@@ -20,8 +20,9 @@ SurfaceHandle SurfaceOver(const PixelView& pixels);
 // The same for pixels SDL may write into (the result of a stretch).
 SurfaceHandle SurfaceOver(PixelImage& pixels);
 
-// A surface's pixels as `format`. A surface that holds them so already, rows packed, becomes the
-// image's bytes (no copy); any other is converted into new ones. Nothing when SDL cannot convert.
+// A surface's pixels as `format`, converted first when the surface holds another. A surface (the
+// one given or the conversion) with its rows packed becomes the image's bytes, with no copy.
+// Nothing when SDL cannot convert.
 std::optional<PixelImage> PixelsOf(SurfaceHandle surface, PixelFormat format);
 
 // Writes the surface as a PNG file, creating its folder. False, with the reason, when it cannot.
